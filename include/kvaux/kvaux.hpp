@@ -1,0 +1,41 @@
+// KVAux's exported C++ classes. Every member is defined in the library (none
+// inline), so a host built against an older header still links to them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "kvaux.h"
+
+// The curve projection limits shared by the host and its file translators,
+// kept in section "DefaultSystemParameter" of a settings file.
+class KVAUX_API CurveProjectionParams {
+ public:
+  static const uint32_t DEFAULT_MAX_SIZE;
+
+  CurveProjectionParams();
+  CurveProjectionParams& operator=(const CurveProjectionParams& other);
+
+  uint32_t GetMaxNumPoints() const;
+  bool ShouldUseMaxNumPoints() const;
+  void ReadFromIni(const std::string& iniPath);
+  void WriteToIni(const std::string& iniPath) const;
+
+ private:
+  uint32_t m_maxNumPoints;
+  int32_t m_useMaxByKelvane;
+  int32_t m_useMaxByTranslators;
+};
+
+// Marks the code between its construction and destruction as running inside
+// a file translator. The state is a flag, not a count: when two guards nest,
+// the inner one's destruction already clears it.
+class KVAUX_API ScopedActiveTranslatorState {
+ public:
+  ScopedActiveTranslatorState();
+  ~ScopedActiveTranslatorState();
+  static bool IsTranslatorStateActive();
+
+ private:
+  static bool s_TranslatorState;
+};

@@ -1,0 +1,62 @@
+#include "frame/app.h"
+
+#include <ncdefaults/ncdefaults.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/paths.h"
+#include "platform/profile.h"
+
+namespace kvaux {
+
+std::string helpPathForExecutable(const std::string& exePath) {
+  auto slash = exePath.find_last_of('/');
+  std::string name = slash == std::string::npos ? exePath : exePath.substr(slash + 1);
+  std::string folder = paths::isHostExecutableName(name) && slash != std::string::npos
+                           ? exePath.substr(0, slash)
+                           : std::string();
+  return folder + "/Help/KELVANE.chm";
+}
+
+std::string libraryProfilePath() {
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+    base = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    base = std::string(home) + "/.config";
+  if (base.empty()) return {};
+  return paths::join(paths::join(base, "Kelvane"), "KVAux.ini");
+}
+
+CKVAuxApp::CKVAuxApp() {
+  helpFilePath = helpPathForExecutable(paths::executablePath());
+  InitNcDefaultsDlgsDLL();
+}
+
+CKVAuxApp::~CKVAuxApp() {
+  const std::string path = libraryProfilePath();
+  if (path.empty()) return;
+  std::error_code ignored;
+  std::filesystem::create_directories(path.substr(0, path.find_last_of('/')), ignored);
+  profile::writeString(path, "Settings", "Decimals", std::to_string(decimals).c_str());
+}
+
+CKVAuxApp& theApp() {
+  static CKVAuxApp app;
+  return app;
+}
+
+namespace {
+// Constructs the library object when the library is loaded, as the host
+// expects, rather than on first use.
+[[maybe_unused]] const CKVAuxApp& kLoaded = theApp();
+}  // namespace
+
+}  // namespace kvaux
+
+namespace kvaux::ui {
+// The dialogs' help command asks the library object for its help file.
+std::string helpFilePath() { return theApp().helpFilePath; }
+}  // namespace kvaux::ui

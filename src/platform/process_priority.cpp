@@ -1,0 +1,20 @@
+#include "platform/process_priority.h"
+
+#include <sys/resource.h>
+
+#include <cerrno>
+
+namespace kvaux::platform {
+
+HighPriorityScope::HighPriorityScope() {
+  errno = 0;
+  savedNice_ = getpriority(PRIO_PROCESS, 0);
+  valid_ = errno == 0;
+  if (valid_) setpriority(PRIO_PROCESS, 0, kHighPriorityNice);
+}
+
+HighPriorityScope::~HighPriorityScope() {
+  if (valid_) setpriority(PRIO_PROCESS, 0, savedNice_);
+}
+
+}  // namespace kvaux::platform

@@ -1,0 +1,736 @@
+#include "platform/ui/dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cfloat>
+
+#include "frame/numeric_field.h"
+#include "platform/ui/control_id.h"
+#include "platform/ui/dialog_window.h"
+#include "platform/ui/host_window.h"
+#include "platform/ui/modal_runner.h"
+#include "platform/ui/modeless.h"
+#include "platform/ui/spin_field.h"
+#include "platform/ui/standard_exchange.h"
+
+namespace kvaux::ui {
+namespace {
+
+enum HandlerKind { kClick, kSelectionChange, kTextChange, kFocusLeave, kSliderRelease };
+
+long long handlerKey(int id, int kind) { return static_cast<long long>(id) * 8 + kind; }
+
+QLineEdit* lineEditOf(QWidget* w) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e;
+  if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) return s->findChild<QLineEdit*>();
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
+  return nullptr;
+}
+
+// X11 keysyms of the keys the host routes to the library's windows.
+constexpr uint32_t kXkTab = 0xff09, kXkIsoLeftTab = 0xfe20, kXkReturn = 0xff0d, kXkKpEnter = 0xff8d,
+                   kXkEscape = 0xff1b;
+constexpr uint32_t kModShift = 1;
+
+}  // namespace
+
+RealRange RealRange::any() { return between(-FLT_MAX, FLT_MAX); }
+RealRange RealRange::pos() { return between(1e-8, 1e8); }
+RealRange RealRange::between(double low, double high) {
+  return {[low] { return low; }, [high] { return high; }};
+}
+
+Control& Control::enableIf(std::function<bool()> rule) {
+  enableRule_ = std::move(rule);
+  return *this;
+}
+
+Control& Control::showIf(std::function<bool()> rule) {
+  showRule_ = std::move(rule);
+  return *this;
+}
+
+struct Dialog::Container {
+  QGridLayout* grid = nullptr;
+  QBoxLayout* row = nullptr;
+  int nextRow = 0;
+};
+
+Dialog::Dialog(QString caption) : Dialog(std::move(caption), Options{}) {}
+
+Dialog::Dialog(QString caption, Options options)
+    : caption_(std::move(caption)), options_(options), body_(new QWidget) {
+  window_ = new DialogWindow(*this);
+  window_->setWindowTitle(caption_);
+  Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (options_.contextHelp) flags |= Qt::WindowContextHelpButtonHint;
+  window_->setWindowFlags(flags);
+  auto* outer = new QVBoxLayout(window_);
+  outer->addWidget(body_);
+  auto root = std::make_unique<Container>();
+  root->grid = new QGridLayout(body_);
+  root->grid->setContentsMargins(0, 0, 0, 0);
+  root->grid->setColumnStretch(1, 1);
+  containers_.push_back(std::move(root));
+  watchContextHelpRequests();
+
+  if (options_.buttons == Buttons::None) return;
+  auto* bar = new QHBoxLayout;
+  bar->addStretch(1);
+  outer->addLayout(bar);
+  auto addButton = [&](int id, const QString& text) {
+    auto* b = new QPushButton(text);
+    bar->addWidget(b);
+    Control& c = add(id, b, {});
+    watchChange(c);
+    return b;
+  };
+  addButton(IDOK, QStringLiteral("OK"))->setDefault(true);
+  addButton(IDCANCEL, QStringLiteral("Cancel"));
+  if (options_.buttons == Buttons::OkCancelHelp) addButton(IDHELP, QStringLiteral("&Help"));
+  onClick(IDOK, [this] { onOk(); });
+  onClick(IDCANCEL, [this] { onCancel(); });
+  onClick(IDHELP, [this] { showHelpTopic(helpFilePath(), help_.dialog); });
+}
+
+Dialog::~Dialog() {
+  windowClosed(this);
+  // The body may have been moved into another window as a page.
+  if (body_->window() != window_) delete body_;
+  delete window_;
+}
+
+// ---- Layout ----------------------------------------------------------------
+
+void Dialog::place(QWidget* field, QLabel* label) {
+  Container& c = *containers_.back();
+  if (c.row) {
+    if (label) c.row->addWidget(label);
+    c.row->addWidget(field);
+    return;
+  }
+  if (label) {
+    c.grid->addWidget(label, c.nextRow, 0);
+    c.grid->addWidget(field, c.nextRow, 1);
+  } else {
+    c.grid->addWidget(field, c.nextRow, 0, 1, 2);
+  }
+  ++c.nextRow;
+}
+
+void Dialog::beginGroup(const QString& title, int id) {
+  auto* box = new QGroupBox(title);
+  Control& c = add(id, box, {});
+  (void)c;
+  auto inner = std::make_unique<Container>();
+  inner->grid = new QGridLayout(box);
+  inner->grid->setColumnStretch(1, 1);
+  containers_.push_back(std::move(inner));
+}
+
+void Dialog::beginRow(const QString& label) {
+  auto* holder = new QWidget;
+  auto* row = new QHBoxLayout(holder);
+  row->setContentsMargins(0, 0, 0, 0);
+  QLabel* lead = label.isEmpty() ? nullptr : new QLabel(label);
+  place(holder, lead);
+  if (lead) lead->setBuddy(holder);
+  auto inner = std::make_unique<Container>();
+  inner->row = row;
+  containers_.push_back(std::move(inner));
+}
+
+void Dialog::end() {
+  if (containers_.size() > 1) containers_.pop_back();
+}
+
+Control& Dialog::add(int id, QWidget* widget, const QString& labelText) {
+  controls_.emplace_back();
+  Control& c = controls_.back();
+  c.id_ = id;
+  c.widget_ = widget;
+  if (!labelText.isEmpty()) {
+    c.label_ = new QLabel(labelText);
+    c.label_->setBuddy(widget);
+  }
+  if (id != IDSTATIC) {
+    setControlId(widget, id);
+    byId_[id] = &c;
+  }
+  if (widget != window_) place(widget, c.label_);
+  return c;
+}
+
+// ---- Controls --------------------------------------------------------------
+
+Control& Dialog::label(int id, const QString& text) { return add(id, new QLabel(text), {}); }
+
+Control& Dialog::edit(int id, const QString& labelText, QString& value, EditOptions options) {
+  QWidget* w;
+  if (options.multiLine) {
+    auto* e = new QPlainTextEdit;
+    e->setReadOnly(options.readOnly);
+    w = e;
+  } else {
+    auto* e = new QLineEdit;
+    e->setReadOnly(options.readOnly);
+    if (options.limit > 0) e->setMaxLength(options.limit);
+    w = e;
+  }
+  Control& c = add(id, w, labelText);
+  c.load_ = [w, &value] {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+      if (e->text() != value) e->setText(value);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w); p->toPlainText() != value) {
+      p->setPlainText(value);
+    }
+  };
+  c.save_ = [w, &value, options] {
+    auto* e = qobject_cast<QLineEdit*>(w);
+    QString text = e ? e->text() : qobject_cast<QPlainTextEdit*>(w)->toPlainText();
+    if (options.limit > 0 && text.size() > options.limit) {
+      reportRangeFailure(msg::textTooLong(options.limit));
+      return false;
+    }
+    value = text;
+    return true;
+  };
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::real(int id, const QString& labelText, double& value, RealRange range, int* hasValue) {
+  auto* field = new CEqEdit;
+  Control& c = add(id, field, labelText);
+  c.load_ = [field, &value, hasValue, range] {
+    exchangeRealLoad(field, value, hasValue);
+    checkRealRange(field, value, range.low(), range.high(), false);
+  };
+  c.save_ = [field, &value, hasValue, range] {
+    if (!exchangeRealSave(field, value, hasValue)) return false;
+    if (hasValue && *hasValue == 0) return true;
+    return checkRealRange(field, value, range.low(), range.high(), true);
+  };
+  field->installEventFilter(window_);
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::integer(int id, const QString& labelText, int& value, IntRange check,
+                         std::optional<IntRange> spin) {
+  QWidget* w = spin ? static_cast<QWidget*>(new SpinField(spin->low, spin->high)) : new QLineEdit;
+  QLineEdit* edit = lineEditOf(w);
+  Control& c = add(id, w, labelText);
+  c.load_ = [edit, &value] {
+    const QString text = QString::number(value);
+    if (edit->text() != text) edit->setText(text);
+  };
+  c.save_ = [edit, &value, check] {
+    std::optional<int> v = parseInteger(edit->text());
+    if (!v) {
+      reportParseFailure(msg::enterInteger());
+      return false;
+    }
+    if (*v < check.low || *v > check.high) {
+      reportRangeFailure(msg::integerRange(check.low, check.high));
+      return false;
+    }
+    value = *v;
+    return true;
+  };
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::unsignedInteger(int id, const QString& labelText, unsigned& value) {
+  auto* edit = new QLineEdit;
+  Control& c = add(id, edit, labelText);
+  c.load_ = [edit, &value] {
+    const QString text = QString::number(value);
+    if (edit->text() != text) edit->setText(text);
+  };
+  c.save_ = [edit, &value] {
+    std::optional<unsigned> v = parseUnsigned(edit->text());
+    if (!v) {
+      reportParseFailure(msg::enterPositiveInteger());
+      return false;
+    }
+    value = *v;
+    return true;
+  };
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::check(int id, const QString& text, int& value) {
+  auto* box = new QCheckBox(text);
+  Control& c = add(id, box, {});
+  c.load_ = [box, &value] { box->setChecked(value != 0); };
+  c.save_ = [box, &value] {
+    value = box->isChecked() ? 1 : 0;
+    return true;
+  };
+  c.live_ = [save = c.save_] { save(); };
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::radio(const QString& labelText, std::vector<std::pair<int, QString>> buttons, int& value,
+                       Orientation orientation) {
+  auto* holder = new QWidget;
+  QBoxLayout* box = orientation == Orientation::Horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(holder))
+                                                           : new QVBoxLayout(holder);
+  box->setContentsMargins(0, 0, 0, 0);
+  std::vector<QRadioButton*> radios;
+  for (const auto& [id, text] : buttons) radios.push_back(new QRadioButton(text));
+  for (QRadioButton* r : radios) box->addWidget(r);
+  if (orientation == Orientation::Horizontal) box->addStretch(1);
+  QLabel* lead = labelText.isEmpty() ? nullptr : new QLabel(labelText);
+  place(holder, lead);
+  Control* first = nullptr;
+  for (size_t i = 0; i < radios.size(); ++i) {
+    controls_.emplace_back();
+    Control& c = controls_.back();
+    c.id_ = buttons[i].first;
+    c.widget_ = radios[i];
+    if (c.id_ != IDSTATIC) {
+      setControlId(radios[i], c.id_);
+      byId_[c.id_] = &c;
+    }
+    if (i == 0) {
+      first = &c;
+      c.label_ = lead;
+      c.load_ = [radios, &value] {
+        for (size_t k = 0; k < radios.size(); ++k) radios[k]->setChecked(static_cast<int>(k) == value);
+      };
+      c.save_ = [radios, &value] {
+        for (size_t k = 0; k < radios.size(); ++k)
+          if (radios[k]->isChecked()) value = static_cast<int>(k);
+        return true;
+      };
+    }
+    c.live_ = [save = first->save_] { save(); };
+    watchChange(c);
+  }
+  // Radio buttons of one group exclude each other even when a load leaves
+  // none checked (a value beyond the group).
+  for (QRadioButton* r : radios) r->setAutoExclusive(true);
+  return *first;
+}
+
+Control& Dialog::combo(int id, const QString& labelText, QStringList choices, int& value) {
+  auto* box = new QComboBox;
+  box->addItems(choices);
+  Control& c = add(id, box, labelText);
+  c.load_ = [box, &value] { box->setCurrentIndex(value >= 0 && value < box->count() ? value : -1); };
+  c.save_ = [box, &value] {
+    if (box->currentIndex() >= 0) value = box->currentIndex();
+    return true;
+  };
+  c.live_ = [save = c.save_] { save(); };
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::editableCombo(int id, const QString& labelText, QStringList choices, QString& value) {
+  auto* box = new QComboBox;
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->addItems(choices);
+  Control& c = add(id, box, labelText);
+  c.load_ = [box, &value] {
+    if (box->currentText() != value) box->setEditText(value);
+  };
+  c.save_ = [box, &value] {
+    value = box->currentText();
+    return true;
+  };
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::listBox(int id, const QString& labelText, SelectionMode mode) {
+  auto* list = new QListWidget;
+  list->setSelectionMode(mode == SelectionMode::Extended ? QAbstractItemView::ExtendedSelection
+                                                         : QAbstractItemView::SingleSelection);
+  Control& c = add(id, list, labelText);
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::checkList(int id, const QString& labelText) {
+  Control& c = listBox(id, labelText, SelectionMode::Single);
+  auto* list = static_cast<QListWidget*>(c.widget_);
+  QObject::connect(list, &QListWidget::itemChanged, window_, [this, id, list](QListWidgetItem* item) {
+    if (loading_) return;
+    if (auto it = notifyHandlers_.find(id); it != notifyHandlers_.end())
+      it->second(Notify::ItemChecked, list->row(item), 0);
+    applyRules();
+  });
+  return c;
+}
+
+Control& Dialog::reportList(int id, const QString& labelText, QStringList columns) {
+  auto* list = new QTreeWidget;
+  list->setRootIsDecorated(false);
+  list->setUniformRowHeights(true);
+  list->setColumnCount(static_cast<int>(columns.size()));
+  list->setHeaderLabels(columns);
+  list->setMouseTracking(true);
+  list->header()->setSectionsClickable(true);
+  Control& c = add(id, list, labelText);
+  auto notify = [this, id](Notify what, int row, int column) {
+    if (loading_) return;
+    if (auto it = notifyHandlers_.find(id); it != notifyHandlers_.end()) it->second(what, row, column);
+  };
+  QObject::connect(list->header(), &QHeaderView::sectionClicked, window_,
+                   [notify](int column) { notify(Notify::HeaderClicked, -1, column); });
+  QObject::connect(list, &QTreeWidget::itemEntered, window_, [notify, list](QTreeWidgetItem* item, int column) {
+    notify(Notify::HotItem, list->indexOfTopLevelItem(item), column);
+  });
+  QObject::connect(list, &QTreeWidget::itemChanged, window_, [notify, list](QTreeWidgetItem* item, int column) {
+    notify(Notify::CellEdited, list->indexOfTopLevelItem(item), column);
+  });
+  QObject::connect(list, &QTreeWidget::itemActivated, window_, [notify, list](QTreeWidgetItem* item, int column) {
+    notify(Notify::ItemActivated, list->indexOfTopLevelItem(item), column);
+  });
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::tree(int id, const QString& labelText) {
+  auto* t = new QTreeWidget;
+  t->setHeaderHidden(true);
+  Control& c = add(id, t, labelText);
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::slider(int id, const QString& labelText, int& value, IntRange range, int tickInterval) {
+  auto* s = new QSlider(Qt::Horizontal);
+  s->setRange(range.low, range.high);
+  if (tickInterval > 0) {
+    s->setTickPosition(QSlider::TicksBelow);
+    s->setTickInterval(tickInterval);
+  }
+  Control& c = add(id, s, labelText);
+  c.load_ = [s, &value] { s->setValue(value); };
+  c.save_ = [s, &value] {
+    value = s->value();
+    return true;
+  };
+  c.live_ = [save = c.save_] { save(); };
+  QObject::connect(s, &QSlider::sliderReleased, window_, [this, id] {
+    for (auto& h : handlers(id, kSliderRelease)) h();
+  });
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::button(int id, const QString& text, bool isDefault) {
+  auto* b = new QPushButton(text);
+  b->setDefault(isDefault);
+  Control& c = add(id, b, {});
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::richText(int id, const QString& html) {
+  auto* body = new QTextEdit;
+  body->setReadOnly(true);
+  body->setHtml(html);
+  return add(id, body, {});
+}
+
+Control& Dialog::icon(int id, const QIcon& image) {
+  auto* l = new QLabel;
+  l->setPixmap(image.pixmap(32, 32));
+  return add(id, l, {});
+}
+
+Control& Dialog::custom(int id, const QString& labelText, QWidget* widget) {
+  Control& c = add(id, widget, labelText);
+  watchChange(c);
+  return c;
+}
+
+// ---- Changes and handlers --------------------------------------------------
+
+std::vector<std::function<void()>>& Dialog::handlers(int id, int kind) { return handlers_[handlerKey(id, kind)]; }
+
+void Dialog::onClick(int id, std::function<void()> h) { handlers(id, kClick).push_back(std::move(h)); }
+void Dialog::onSelectionChange(int id, std::function<void()> h) {
+  handlers(id, kSelectionChange).push_back(std::move(h));
+}
+void Dialog::onTextChange(int id, std::function<void()> h) { handlers(id, kTextChange).push_back(std::move(h)); }
+void Dialog::onFocusLeave(int id, std::function<void()> h) {
+  if (Control* c = control(id)) c->widget_->installEventFilter(window_);
+  handlers(id, kFocusLeave).push_back(std::move(h));
+}
+void Dialog::onSliderRelease(int id, std::function<void()> h) {
+  handlers(id, kSliderRelease).push_back(std::move(h));
+}
+void Dialog::onNotify(int id, std::function<void(Notify, int, int)> h) { notifyHandlers_[id] = std::move(h); }
+
+void Dialog::watchChange(Control& c) {
+  QWidget* w = c.widget_;
+  auto fire = [this, &c](int kind) {
+    if (loading_) return;
+    if (c.live_) c.live_();
+    // Copy: a handler may add handlers.
+    const auto list = handlers(c.id_, kind);
+    for (const auto& h : list) h();
+    applyRules();
+  };
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+    QObject::connect(b, &QAbstractButton::clicked, window_, [fire] { fire(kClick); });
+  } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+    QObject::connect(box, &QComboBox::currentIndexChanged, window_, [fire] { fire(kSelectionChange); });
+    if (box->isEditable())
+      QObject::connect(box, &QComboBox::editTextChanged, window_, [fire] { fire(kTextChange); });
+  } else if (QLineEdit* e = lineEditOf(w)) {
+    QObject::connect(e, &QLineEdit::textChanged, window_, [fire] { fire(kTextChange); });
+  } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+    QObject::connect(p, &QPlainTextEdit::textChanged, window_, [fire] { fire(kTextChange); });
+  } else if (auto* l = qobject_cast<QListWidget*>(w)) {
+    QObject::connect(l, &QListWidget::itemSelectionChanged, window_, [fire] { fire(kSelectionChange); });
+  } else if (auto* t = qobject_cast<QTreeWidget*>(w)) {
+    QObject::connect(t, &QTreeWidget::itemSelectionChanged, window_, [fire] { fire(kSelectionChange); });
+  } else if (auto* s = qobject_cast<QSlider*>(w)) {
+    QObject::connect(s, &QSlider::valueChanged, window_, [fire] { fire(kSelectionChange); });
+  }
+}
+
+void Dialog::focusLeft(QWidget* widget, Qt::FocusReason reason) {
+  // The focus going to a message box or a menu is not the user leaving the
+  // field, and a dialog that is ending has nothing to re-render.
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || endingResult_) return;
+  const int id = controlId(widget);
+  QPointer<DialogWindow> guard(window_);
+  QMetaObject::invokeMethod(
+      window_,
+      [this, guard, id] {
+        if (!guard || endingResult_ || QApplication::activeModalWidget() != window_) return;
+        for (auto& h : handlers(id, kFocusLeave)) h();
+        Control* c = control(id);
+        if (options_.saveOnRealFocusLeave && c && dynamic_cast<CEqEdit*>(c->widget_) && saveControls()) {
+          loading_ = true;
+          c->load_();
+          loading_ = false;
+        }
+      },
+      Qt::QueuedConnection);
+}
+
+// ---- Exchange and rules ----------------------------------------------------
+
+void Dialog::loadControls() {
+  loading_ = true;
+  for (Control& c : controls_)
+    if (c.load_) c.load_();
+  loading_ = false;
+  applyRules();
+}
+
+void Dialog::loadControl(int id) {
+  if (Control* c = control(id); c && c->load_) {
+    loading_ = true;
+    c->load_();
+    loading_ = false;
+    applyRules();
+  }
+}
+
+bool Dialog::saveControls() {
+  for (Control& c : controls_) {
+    if (c.save_ && !c.save_()) {
+      focusWidget(c.widget_);
+      return false;
+    }
+  }
+  applyRules();
+  return true;
+}
+
+void Dialog::applyRules() {
+  if (applyingRules_) return;
+  applyingRules_ = true;
+  for (Control& c : controls_) {
+    if (c.enableRule_) {
+      const bool on = c.enableRule_();
+      c.widget_->setEnabled(on);
+      if (c.label_) c.label_->setEnabled(on);
+    }
+    if (c.showRule_) {
+      const bool on = c.showRule_();
+      c.widget_->setVisible(on);
+      if (c.label_) c.label_->setVisible(on);
+    }
+  }
+  applyingRules_ = false;
+}
+
+// ---- Running ---------------------------------------------------------------
+
+DialogWindow* Dialog::ensureWindow(uintptr_t parentWindow) {
+  attachToHostWindow(window_, parentWindow);
+  endingResult_ = 0;
+  loadControls();
+  for (auto& h : initHandlers_) h();
+  return window_;
+}
+
+int Dialog::runModal(uintptr_t parentWindow) {
+  ensureWindow(parentWindow);
+  windowOpened(this, false);
+  const int result = runModalLoop(*window_, options_.raisePriority);
+  windowClosed(this);
+  return result;
+}
+
+bool Dialog::showModeless(uintptr_t parentWindow) {
+  ensureWindow(parentWindow);
+  windowOpened(this, true);
+  window_->setModal(false);
+  window_->show();
+  return true;
+}
+
+void Dialog::endDialog(int result) {
+  endingResult_ = result;
+  windowClosed(this);
+  window_->done(result);
+}
+
+bool Dialog::isOpen() const { return window_->isVisible(); }
+
+void Dialog::onOk() {
+  if (saveControls()) endDialog(IDOK);
+}
+
+void Dialog::onCancel() { endDialog(IDCANCEL); }
+
+// ---- Access ----------------------------------------------------------------
+
+Control* Dialog::control(int id) const {
+  auto it = byId_.find(id);
+  return it == byId_.end() ? nullptr : it->second;
+}
+
+QWidget* Dialog::widget(int id) const {
+  Control* c = control(id);
+  return c ? c->widget_ : nullptr;
+}
+
+QDialog* Dialog::window() const { return window_; }
+
+void Dialog::setCaption(const QString& caption) {
+  caption_ = caption;
+  window_->setWindowTitle(caption);
+}
+
+void Dialog::setControlText(int id, const QString& text) {
+  Control* c = control(id);
+  if (!c) return;
+  QWidget* w = c->widget_;
+  if (auto* e = lineEditOf(w)) e->setText(text);
+  else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
+  else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
+  else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(text);
+  else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(text);
+}
+
+QString Dialog::controlText(int id) const {
+  Control* c = control(id);
+  if (!c) return {};
+  QWidget* w = c->widget_;
+  if (auto* e = lineEditOf(w)) return e->text();
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+  if (auto* box = qobject_cast<QComboBox*>(w)) return box->currentText();
+  return {};
+}
+
+void Dialog::setEnabled(int id, bool enabled) {
+  if (Control* c = control(id)) {
+    c->widget_->setEnabled(enabled);
+    if (c->label_) c->label_->setEnabled(enabled);
+  }
+}
+
+void Dialog::setVisible(int id, bool visible) {
+  if (Control* c = control(id)) {
+    c->widget_->setVisible(visible);
+    if (c->label_) c->label_->setVisible(visible);
+  }
+}
+
+void Dialog::focusControl(int id) {
+  if (Control* c = control(id)) focusWidget(c->widget_);
+}
+
+void Dialog::focusWidget(QWidget* w) {
+  w->setFocus(Qt::OtherFocusReason);
+  if (QLineEdit* e = lineEditOf(w)) e->selectAll();
+}
+
+void Dialog::helpAt(const QPoint& globalPos) { helpCommand(window_, help_, globalPos); }
+
+bool Dialog::handleHostKey(uint32_t keysym, uint32_t modifiers) {
+  switch (keysym) {
+    case kXkTab:
+    case kXkIsoLeftTab: {
+      const bool back = keysym == kXkIsoLeftTab || (modifiers & kModShift);
+      QWidget* from = window_->focusWidget() ? window_->focusWidget() : window_;
+      QWidget* next = back ? from->previousInFocusChain() : from->nextInFocusChain();
+      for (int guard = 0; next && next != from && guard < 1000; ++guard) {
+        if (next->isWindow() || (next->isEnabled() && next->isVisibleTo(window_) &&
+                                 (next->focusPolicy() & Qt::TabFocus) && window_->isAncestorOf(next)))
+          break;
+        next = back ? next->previousInFocusChain() : next->nextInFocusChain();
+      }
+      if (next && window_->isAncestorOf(next)) next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+      return true;
+    }
+    case kXkReturn:
+    case kXkKpEnter: {
+      auto* focused = qobject_cast<QPushButton*>(window_->focusWidget());
+      if (focused) {
+        focused->click();
+        return true;
+      }
+      for (QPushButton* b : window_->findChildren<QPushButton*>())
+        if (b->isDefault() && b->isEnabled()) {
+          b->click();
+          return true;
+        }
+      return true;
+    }
+    case kXkEscape:
+      onCancel();
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace kvaux::ui

@@ -1,0 +1,239 @@
+#pragma once
+// A dialog is a declaration: its controls (id, label, bound member, range,
+// choices) in dialog order, its enable and show rules, and the few handlers
+// that are its own. The engine builds the widgets, loads the bound members
+// into the controls, re-applies the rules after every change, and on OK
+// saves the controls back in order, stopping at the first field that fails
+// with its message and the focus and selection back in that field.
+//
+// Bound members belong to the dialog's working copy; the caller's record is
+// written only after a run that ended with OK.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ui/help.h"
+#include "platform/ui/ids.h"
+
+class QAbstractButton;
+class QBoxLayout;
+class QDialog;
+class QGridLayout;
+class QIcon;
+class QPoint;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace kvaux::ui {
+
+class Dialog;
+class DialogWindow;
+
+// Inclusive bounds checked when a field is saved; a bound may follow the
+// working copy (e.g. a maximum that may not be below the current minimum).
+struct RealRange {
+  std::function<double()> low;
+  std::function<double()> high;
+  static RealRange any();  // the largest single-precision magnitude both ways
+  static RealRange pos();  // [1e-8, 1e8]
+  static RealRange between(double low, double high);
+};
+
+struct IntRange {
+  int low;
+  int high;
+};
+
+enum class SelectionMode { Single, Extended };
+enum class Orientation { Vertical, Horizontal };
+
+// Notifications of list-like controls.
+enum class Notify {
+  HeaderClicked,  // column
+  ItemActivated,  // row (double click or Enter)
+  ItemChecked,    // row
+  CellEdited,     // row, column
+  HotItem,        // row under the mouse, or -1
+};
+
+struct EditOptions {
+  int limit = 0;  // characters; 0 for none
+  bool multiLine = false;
+  bool readOnly = false;
+};
+
+// One control of a dialog, as the engine keeps it.
+class Control {
+ public:
+  int id() const { return id_; }
+  QWidget* widget() const { return widget_; }
+  QLabel* label() const { return label_; }
+
+  // Enabled (shown) exactly while the rule holds; rules are functions of the
+  // working copy, applied on open and after every change.
+  Control& enableIf(std::function<bool()> rule);
+  Control& showIf(std::function<bool()> rule);
+
+ private:
+  friend class Dialog;
+  int id_ = IDSTATIC;
+  QWidget* widget_ = nullptr;
+  QLabel* label_ = nullptr;
+  std::function<void()> load_;
+  std::function<bool()> save_;  // false: reported and focused, stop
+  std::function<void()> live_;  // quiet store of a choice as it changes
+  std::function<bool()> enableRule_;
+  std::function<bool()> showRule_;
+};
+
+class Dialog {
+ public:
+  enum class Buttons { OkCancelHelp, OkCancel, None };
+  struct Options {
+    Buttons buttons = Buttons::OkCancelHelp;
+    bool contextHelp = true;            // "?" in the caption
+    bool saveOnRealFocusLeave = false;  // re-render a real field from its value when the focus leaves it
+    bool raisePriority = true;          // the modal runner raises the process priority
+  };
+
+  explicit Dialog(QString caption);
+  Dialog(QString caption, Options options);
+  virtual ~Dialog();
+  Dialog(const Dialog&) = delete;
+  Dialog& operator=(const Dialog&) = delete;
+
+  // ---- Declaration -------------------------------------------------------
+  void setHelp(HelpTopics topics) { help_ = std::move(topics); }
+  const HelpTopics& help() const { return help_; }
+
+  // Layout: controls go, in declaration order, into the current container:
+  // a grid of "label | field" rows. A group is a framed grid; a row puts the
+  // following controls side by side after an optional leading label.
+  void beginGroup(const QString& title, int id = IDSTATIC);
+  void beginRow(const QString& label = {});
+  void end();
+
+  Control& label(int id, const QString& text);
+  Control& edit(int id, const QString& label, QString& value, EditOptions options = {});
+  // A numeric entry field. With `hasValue` the field may be left empty.
+  Control& real(int id, const QString& label, double& value, RealRange range, int* hasValue = nullptr);
+  // An integer field; with `spin` it has spin buttons over that range, which
+  // does not limit what may be typed (the check range is what OK enforces).
+  Control& integer(int id, const QString& label, int& value, IntRange check,
+                   std::optional<IntRange> spin = std::nullopt);
+  Control& unsignedInteger(int id, const QString& label, unsigned& value);
+  Control& check(int id, const QString& text, int& value);
+  // Radio buttons in order; `value` is the 0-based position of the checked
+  // one. Returns the first button's control; each button keeps its own id.
+  Control& radio(const QString& label, std::vector<std::pair<int, QString>> buttons, int& value,
+                 Orientation orientation = Orientation::Vertical);
+  Control& combo(int id, const QString& label, QStringList choices, int& value);
+  Control& editableCombo(int id, const QString& label, QStringList choices, QString& value);
+  Control& listBox(int id, const QString& label, SelectionMode mode = SelectionMode::Single);
+  Control& checkList(int id, const QString& label);
+  Control& reportList(int id, const QString& label, QStringList columns);
+  Control& tree(int id, const QString& label);
+  Control& slider(int id, const QString& label, int& value, IntRange range, int tickInterval = 0);
+  Control& button(int id, const QString& text, bool isDefault = false);
+  Control& richText(int id, const QString& html);
+  Control& icon(int id, const QIcon& icon);
+  // A control built by the dialog itself; it joins layout, rules and help.
+  Control& custom(int id, const QString& label, QWidget* widget);
+
+  // ---- Handlers ----------------------------------------------------------
+  void onClick(int id, std::function<void()> handler);
+  void onSelectionChange(int id, std::function<void()> handler);
+  void onTextChange(int id, std::function<void()> handler);
+  void onFocusLeave(int id, std::function<void()> handler);
+  void onSliderRelease(int id, std::function<void()> handler);
+  void onNotify(int id, std::function<void(Notify, int row, int column)> handler);
+  // Runs once the window exists and the controls hold their values.
+  void onInit(std::function<void()> handler) { initHandlers_.push_back(std::move(handler)); }
+
+  // ---- Exchange and rules ------------------------------------------------
+  void loadControls();
+  bool saveControls();
+  void applyRules();
+  // Re-loads one control from its member (after a handler changed it).
+  void loadControl(int id);
+
+  // ---- Running -----------------------------------------------------------
+  // Modal through the modal runner; returns IDOK, IDCANCEL or the code given
+  // to endDialog; -1 when no window can be created.
+  int runModal(uintptr_t parentWindow = 0);
+  // Shows the dialog without blocking; it lives until endDialog.
+  bool showModeless(uintptr_t parentWindow = 0);
+  // The body, for a page inside another window.
+  QWidget* body() const { return body_; }
+  void endDialog(int result);
+  bool isOpen() const;
+  int endingResult() const { return endingResult_; }
+
+  // OK: save the controls and end with IDOK when every field passes.
+  virtual void onOk();
+  virtual void onCancel();
+
+  // ---- Access ------------------------------------------------------------
+  QWidget* widget(int id) const;
+  template <typename W>
+  W* widgetAs(int id) const {
+    return qobject_cast<W*>(widget(id));
+  }
+  Control* control(int id) const;
+  QDialog* window() const;
+  const QString& caption() const { return caption_; }
+  void setCaption(const QString& caption);
+  void setControlText(int id, const QString& text);
+  QString controlText(int id) const;
+  void setEnabled(int id, bool enabled);
+  void setVisible(int id, bool visible);
+  // Moves the focus into control `id` and selects its text.
+  void focusControl(int id);
+
+  // Called by the window.
+  void helpAt(const QPoint& globalPos);
+  void focusLeft(QWidget* widget, Qt::FocusReason reason);
+  // Dialog navigation for a key of the host's own event loop (Tab,
+  // Shift+Tab, Enter, Escape); true when the key was taken.
+  bool handleHostKey(uint32_t keysym, uint32_t modifiers);
+
+ private:
+  friend class DialogWindow;
+  Control& add(int id, QWidget* widget, const QString& label);
+  void place(QWidget* field, QLabel* label);
+  void watchChange(Control& c);
+  void focusWidget(QWidget* widget);
+  void changed(Control& c);
+  void realFocusLeft(Control& c);
+  DialogWindow* ensureWindow(uintptr_t parentWindow);
+  std::vector<std::function<void()>>& handlers(int id, int kind);
+
+  struct Container;
+  QString caption_;
+  Options options_;
+  HelpTopics help_;
+  QWidget* body_;
+  std::vector<std::unique_ptr<Container>> containers_;
+  std::deque<Control> controls_;
+  std::unordered_map<int, Control*> byId_;
+  std::unordered_map<long long, std::vector<std::function<void()>>> handlers_;
+  std::unordered_map<int, std::function<void(Notify, int, int)>> notifyHandlers_;
+  std::vector<std::function<void()>> initHandlers_;
+  DialogWindow* window_ = nullptr;
+  int endingResult_ = 0;
+  bool applyingRules_ = false;
+  bool loading_ = false;
+};
+
+}  // namespace kvaux::ui

@@ -1,0 +1,25 @@
+#include "platform/ui/host_window.h"
+
+#include <QWidget>
+#include <QWindow>
+
+#include <unordered_map>
+
+namespace kvaux::ui {
+
+void attachToHostWindow(QWidget* window, uintptr_t hostWindow) {
+  if (!hostWindow) return;
+  if (QWidget* own = QWidget::find(static_cast<WId>(hostWindow))) {
+    window->setParent(own->window(), window->windowFlags());
+    return;
+  }
+  // Foreign windows are wrapped once per id and kept: the host's windows
+  // outlive the dialogs shown over them.
+  static std::unordered_map<uintptr_t, QWindow*> foreign;
+  QWindow*& wrapper = foreign[hostWindow];
+  if (!wrapper) wrapper = QWindow::fromWinId(static_cast<WId>(hostWindow));
+  window->winId();
+  if (wrapper && window->windowHandle()) window->windowHandle()->setTransientParent(wrapper);
+}
+
+}  // namespace kvaux::ui

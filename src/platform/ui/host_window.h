@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+
+class QWidget;
+
+namespace kvaux::ui {
+
+// Makes `window` a transient of the host's native window `hostWindow` (0:
+// no owner). A window of the same process is used as the Qt parent.
+void attachToHostWindow(QWidget* window, uintptr_t hostWindow);
+
+}  // namespace kvaux::ui

@@ -1,0 +1,24 @@
+#pragma once
+// Helpers for the list-like controls a dialog declares (report lists are
+// QTreeWidgets without root decoration; check lists are QListWidgets with
+// checkable items).
+#include <functional>
+#include <vector>
+
+class QModelIndex;
+class QPainter;
+class QStyleOptionViewItem;
+class QTreeWidget;
+
+namespace kvaux::ui {
+
+// Only the given columns of a report list can be edited in place (double
+// click, F2 or typing on the current cell).
+void setEditableColumns(QTreeWidget* list, std::vector<int> columns);
+
+// Draws cells itself: the painter returns true when it drew the cell,
+// false to let the list draw it.
+using CellPainter = std::function<bool(QPainter*, const QStyleOptionViewItem&, const QModelIndex&)>;
+void setCellPainter(QTreeWidget* list, CellPainter painter);
+
+}  // namespace kvaux::ui

@@ -1,0 +1,23 @@
+#pragma once
+#include <QAbstractSpinBox>
+
+namespace kvaux::ui {
+
+// An integer edit with spin buttons. The spin range only bounds the steps;
+// any text may be typed, and the dialog's exchange judges it on OK.
+class SpinField : public QAbstractSpinBox {
+ public:
+  SpinField(int low, int high, QWidget* parent = nullptr);
+  void stepBy(int steps) override;
+  QValidator::State validate(QString& input, int& pos) const override;
+
+ protected:
+  StepEnabled stepEnabled() const override;
+
+ private:
+  int current() const;
+  int low_;
+  int high_;
+};
+
+}  // namespace kvaux::ui

@@ -1,0 +1,62 @@
+#include "platform/ini_document.h"
+
+#include <gtest/gtest.h>
+
+namespace kvaux::profile {
+namespace {
+
+// Parsing and writing back untouched text must give the same bytes, or a
+// write of one key would silently rewrite the rest of the file.
+TEST(IniDocument, WritesBackExactlyWhatItRead) {
+  const std::string texts[] = {
+      "",
+      "\n",
+      "[A]\r\nk=v\r\n",
+      "[A]\nk=v",                                // no final line ending
+      "\xEF\xBB\xBF[A]\nk=v\n",                  // byte order mark
+      "[A]\r\nk=v\n; note\r\n\n  [ B ] tail\n",  // mixed line endings
+      "junk\n=\n[\n]\n[A\nk\n;k=v\n\r\n",        // lines that are not keys
+      "a\rb=c\r\r\n",                            // lone carriage returns
+      std::string("x=\0y\n", 5),
+  };
+  for (const auto& text : texts) EXPECT_EQ(IniDocument::parse(text).serialize(), text) << text;
+}
+
+TEST(IniDocument, ClassifiesLines) {
+  struct Case {
+    const char* text;
+    IniLine::Kind kind;
+    const char* name;
+    const char* value;
+  } cases[] = {
+      {"[Display]", IniLine::Kind::Section, "Display", ""},
+      {"  [ Display ]  ; comment", IniLine::Kind::Section, "Display", ""},
+      {"[Unclosed", IniLine::Kind::Other, "", ""},
+      {"Key=Value", IniLine::Kind::Key, "Key", "Value"},
+      {"\t Key \t=  a = b  ", IniLine::Kind::Key, "Key", "a = b"},
+      {"Key=", IniLine::Kind::Key, "Key", ""},
+      {"; Key=Value", IniLine::Kind::Other, "", ""},
+      {"no equals sign", IniLine::Kind::Other, "", ""},
+      {"   ", IniLine::Kind::Other, "", ""},
+  };
+  for (const auto& c : cases) {
+    IniLine line = parseLine(c.text, false);
+    EXPECT_EQ(line.kind, c.kind) << c.text;
+    EXPECT_EQ(line.name, c.name) << c.text;
+    EXPECT_EQ(line.value, c.value) << c.text;
+  }
+}
+
+TEST(IniDocument, UnquotesOnlyMatchingQuotes) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"\"a b\"", "a b"}, {"'a b'", "a b"}, {"\"\"", ""},   {"\"", "\""},
+      {"\"a'", "\"a'"},   {"a\"", "a\""},   {"\"a\"b", "\"a\"b"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(unquote(c.in), c.out) << c.in;
+}
+
+}  // namespace
+}  // namespace kvaux::profile
