@@ -3,8 +3,10 @@
 namespace kvaux::profile {
 
 ProfileCache& ProfileCache::instance() {
-  static ProfileCache cache;
-  return cache;
+  // Never destroyed: the library object writes its profile while the
+  // library unloads, after function-local statics may already be gone.
+  static ProfileCache* cache = new ProfileCache;
+  return *cache;
 }
 
 const IniDocument* ProfileCache::current(std::string_view path) {

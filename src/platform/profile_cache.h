@@ -48,7 +48,7 @@ class ProfileCache {
   std::mutex mutex_;
   std::unordered_map<std::string, Cached, PathHash, std::equal_to<>> files_;
   std::string scratch_;  // reused buffer for the terminated path
-  const IniDocument empty_;
+  const IniDocument empty_{};
 };
 
 }  // namespace kvaux::profile

@@ -90,6 +90,7 @@ Dialog::Dialog(QString caption, Options options)
   root->grid->setContentsMargins(0, 0, 0, 0);
   root->grid->setColumnStretch(1, 1);
   containers_.push_back(std::move(root));
+  window_->installEventFilter(window_);
   watchContextHelpRequests();
 
   if (options_.buttons == Buttons::None) return;
@@ -175,7 +176,8 @@ Control& Dialog::add(int id, QWidget* widget, const QString& labelText) {
     setControlId(widget, id);
     byId_[id] = &c;
   }
-  if (widget != window_) place(widget, c.label_);
+  widget->installEventFilter(window_);
+  place(widget, c.label_);
   return c;
 }
 
@@ -229,7 +231,6 @@ Control& Dialog::real(int id, const QString& labelText, double& value, RealRange
     if (hasValue && *hasValue == 0) return true;
     return checkRealRange(field, value, range.low(), range.high(), true);
   };
-  field->installEventFilter(window_);
   watchChange(c);
   return c;
 }
@@ -315,6 +316,7 @@ Control& Dialog::radio(const QString& labelText, std::vector<std::pair<int, QStr
       setControlId(radios[i], c.id_);
       byId_[c.id_] = &c;
     }
+    radios[i]->installEventFilter(window_);
     if (i == 0) {
       first = &c;
       c.label_ = lead;
@@ -482,7 +484,6 @@ void Dialog::onSelectionChange(int id, std::function<void()> h) {
 }
 void Dialog::onTextChange(int id, std::function<void()> h) { handlers(id, kTextChange).push_back(std::move(h)); }
 void Dialog::onFocusLeave(int id, std::function<void()> h) {
-  if (Control* c = control(id)) c->widget_->installEventFilter(window_);
   handlers(id, kFocusLeave).push_back(std::move(h));
 }
 void Dialog::onSliderRelease(int id, std::function<void()> h) {
@@ -689,6 +690,9 @@ void Dialog::focusControl(int id) {
 }
 
 void Dialog::focusWidget(QWidget* w) {
+  // After a message box the dialog must be the active window again for the
+  // focus to land in the field.
+  if (window_->isVisible()) window_->activateWindow();
   w->setFocus(Qt::OtherFocusReason);
   if (QLineEdit* e = lineEditOf(w)) e->selectAll();
 }

@@ -1,0 +1,99 @@
+#pragma once
+// Drives the library's windows as a person would, from inside their modal
+// loops: each window that appears is matched with the next expectation of
+// its caption and handed to that expectation's script, which types into the
+// field a label names, presses buttons by their text, answers message boxes
+// and checks what is shown. A window nobody expected fails the test and is
+// closed; every test ends with no window of the library left open.
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+
+namespace kvaux::test {
+
+// A window on screen, as the script sees it.
+class Window {
+ public:
+  explicit Window(QWidget* window) : window_(window) {}
+
+  QString caption() const;
+  bool isOpen() const;
+  QWidget* widget() const { return window_; }
+
+  // The control a text names: the field whose label (its buddy) has that
+  // text, or the button, check box, radio button or group with that text.
+  // Texts match with or without their '&'. Fails the test when absent.
+  QWidget* find(const QString& text) const;
+  QWidget* find(int controlId) const;
+  bool has(const QString& text) const;
+
+  // Clicks into the field, selects its text and types `text` key by key.
+  void type(const QString& label, const QString& text);
+  void type(int controlId, const QString& text);
+  // Keys to the widget that has the focus.
+  void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void keys(const QString& text);
+  void tab() { key(Qt::Key_Tab); }
+  // Alt + the label's mnemonic letter.
+  void mnemonic(const QString& label);
+  // Clicks the button (or check box, radio button) with that text.
+  void press(const QString& text);
+  void press(int controlId);
+  // Picks the choice of a drop-down list by its text.
+  void choose(const QString& label, const QString& choice);
+
+  QString text(const QString& label) const;
+  QString text(int controlId) const;
+  bool isEnabled(const QString& text) const;
+  bool isVisible(const QString& text) const;
+  bool isChecked(const QString& text) const;
+  QWidget* focus() const;
+  // Label, check box, radio button and button texts in dialog order.
+  QStringList texts() const;
+
+ private:
+  void typeInto(QWidget* field, const QString& text);
+  QPointer<QWidget> window_;
+};
+
+using Script = std::function<void(Window&)>;
+
+class UiDriver {
+ public:
+  UiDriver();
+  ~UiDriver();
+  UiDriver(const UiDriver&) = delete;
+  UiDriver& operator=(const UiDriver&) = delete;
+
+  // The next window with this caption (a message box too) runs `script`;
+  // the script must close it (a window it leaves open fails the test and is
+  // closed).
+  void expect(const QString& caption, Script script);
+  // The next message box with this title and text is answered with the
+  // button `answer` (its default button when empty).
+  void expectMessage(const QString& title, const QString& text, const QString& answer = {});
+  // Lets windows shown outside a modal loop (modeless ones) meet their
+  // expectations.
+  void settle();
+  bool allMet() const;
+
+  struct Expectation;
+
+ private:
+  class Watcher;
+  std::unique_ptr<Watcher> watcher_;
+};
+
+// Closes every visible top-level window; returns how many there were.
+int closeStrayWindows();
+
+}  // namespace kvaux::test
