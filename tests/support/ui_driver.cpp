@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -143,6 +144,15 @@ void Window::mnemonic(const QString& label) {
 }
 
 void Window::press(const QString& text) {
+  // Tabs of a property sheet are pressed like buttons.
+  for (QTabBar* bar : window_ ? window_->findChildren<QTabBar*>() : QList<QTabBar*>()) {
+    for (int i = 0; i < bar->count(); ++i) {
+      if (!sameText(bar->tabText(i), text)) continue;
+      QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
+      pump();
+      return;
+    }
+  }
   QWidget* w = find(text);
   if (!w) return;
   if (!w->isEnabled()) {

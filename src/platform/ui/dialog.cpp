@@ -1,5 +1,6 @@
 #include "platform/ui/dialog.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,9 +24,11 @@
 #include <cfloat>
 
 #include "frame/numeric_field.h"
+#include "platform/c_format.h"
 #include "platform/ui/control_id.h"
 #include "platform/ui/dialog_window.h"
 #include "platform/ui/host_window.h"
+#include "platform/ui/list_controls.h"
 #include "platform/ui/modal_runner.h"
 #include "platform/ui/modeless.h"
 #include "platform/ui/spin_field.h"
@@ -126,6 +129,8 @@ void Dialog::place(QWidget* field, QLabel* label) {
   if (c.row) {
     if (label) c.row->addWidget(label);
     c.row->addWidget(field);
+    // The row's leading label names the row: its mnemonic goes to the first field.
+    if (QWidget* holder = c.row->parentWidget(); holder && !holder->focusProxy()) holder->setFocusProxy(field);
     return;
   }
   if (label) {
@@ -261,20 +266,50 @@ Control& Dialog::integer(int id, const QString& labelText, int& value, IntRange 
   return c;
 }
 
-Control& Dialog::unsignedInteger(int id, const QString& labelText, unsigned& value) {
-  auto* edit = new QLineEdit;
-  Control& c = add(id, edit, labelText);
+Control& Dialog::unsignedInteger(int id, const QString& labelText, unsigned& value, std::optional<IntRange> check,
+                                 std::optional<IntRange> spin) {
+  QWidget* w = spin ? static_cast<QWidget*>(new SpinField(spin->low, spin->high)) : new QLineEdit;
+  QLineEdit* edit = lineEditOf(w);
+  Control& c = add(id, w, labelText);
   c.load_ = [edit, &value] {
     const QString text = QString::number(value);
     if (edit->text() != text) edit->setText(text);
   };
-  c.save_ = [edit, &value] {
+  c.save_ = [edit, &value, check] {
     std::optional<unsigned> v = parseUnsigned(edit->text());
     if (!v) {
       reportParseFailure(msg::enterPositiveInteger());
       return false;
     }
+    if (check && (static_cast<qint64>(*v) < check->low || static_cast<qint64>(*v) > check->high)) {
+      reportRangeFailure(msg::integerRange(check->low, check->high));
+      return false;
+    }
     value = *v;
+    return true;
+  };
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::plainReal(int id, const QString& labelText, double& value, double low, double high) {
+  auto* field = new CEqEdit;
+  Control& c = add(id, field, labelText);
+  c.load_ = [field, &value] {
+    exchangeRealLoad(field, value, nullptr);
+    field->setMaxLength(kRealFieldLimit);
+  };
+  c.save_ = [field, &value, low, high] {
+    if (!parseReal(field->text())) {
+      reportParseFailure(msg::enterNumber());
+      return false;
+    }
+    if (!exchangeRealSave(field, value, nullptr)) return false;
+    if (value < low || value > high) {
+      const auto shown = [](double v) { return QString::fromStdString(platform::formatC("%.15g", v)); };
+      reportRangeFailure(msg::numberRange(shown(low), shown(high)));
+      return false;
+    }
     return true;
   };
   watchChange(c);
@@ -408,9 +443,12 @@ Control& Dialog::reportList(int id, const QString& labelText, QStringList column
   QObject::connect(list, &QTreeWidget::itemEntered, window_, [notify, list](QTreeWidgetItem* item, int column) {
     notify(Notify::HotItem, list->indexOfTopLevelItem(item), column);
   });
-  QObject::connect(list, &QTreeWidget::itemChanged, window_, [notify, list](QTreeWidgetItem* item, int column) {
-    notify(Notify::CellEdited, list->indexOfTopLevelItem(item), column);
-  });
+  // A cell edited in place by the user, not any change the dialog makes.
+  QObject::connect(reportDelegate(list), &QAbstractItemDelegate::closeEditor, window_,
+                   [notify, list](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                     if (hint == QAbstractItemDelegate::RevertModelCache) return;
+                     notify(Notify::CellEdited, list->currentIndex().row(), list->currentIndex().column());
+                   });
   QObject::connect(list, &QTreeWidget::itemActivated, window_, [notify, list](QTreeWidgetItem* item, int column) {
     notify(Notify::ItemActivated, list->indexOfTopLevelItem(item), column);
   });
@@ -529,7 +567,7 @@ void Dialog::focusLeft(QWidget* widget, Qt::FocusReason reason) {
   QMetaObject::invokeMethod(
       window_,
       [this, guard, id] {
-        if (!guard || endingResult_ || QApplication::activeModalWidget() != window_) return;
+        if (!guard || endingResult_ || QApplication::activeModalWidget() != topLevel()) return;
         for (auto& h : handlers(id, kFocusLeave)) h();
         Control* c = control(id);
         if (options_.saveOnRealFocusLeave && c && dynamic_cast<CEqEdit*>(c->widget_) && saveControls()) {
@@ -563,6 +601,7 @@ void Dialog::loadControl(int id) {
 bool Dialog::saveControls() {
   for (Control& c : controls_) {
     if (c.save_ && !c.save_()) {
+      failedField_ = c.widget_;
       focusWidget(c.widget_);
       return false;
     }
@@ -593,11 +632,17 @@ void Dialog::applyRules() {
 
 DialogWindow* Dialog::ensureWindow(uintptr_t parentWindow) {
   attachToHostWindow(window_, parentWindow);
+  initializePage();
+  return window_;
+}
+
+void Dialog::initializePage() {
   endingResult_ = 0;
   loadControls();
   for (auto& h : initHandlers_) h();
-  return window_;
 }
+
+QWidget* Dialog::topLevel() const { return body_->window(); }
 
 int Dialog::runModal(uintptr_t parentWindow) {
   ensureWindow(parentWindow);
@@ -689,15 +734,19 @@ void Dialog::focusControl(int id) {
   if (Control* c = control(id)) focusWidget(c->widget_);
 }
 
+void Dialog::refocusFailedField() {
+  if (failedField_) focusWidget(failedField_);
+}
+
 void Dialog::focusWidget(QWidget* w) {
   // After a message box the dialog must be the active window again for the
   // focus to land in the field.
-  if (window_->isVisible()) window_->activateWindow();
+  if (topLevel()->isVisible()) topLevel()->activateWindow();
   w->setFocus(Qt::OtherFocusReason);
   if (QLineEdit* e = lineEditOf(w)) e->selectAll();
 }
 
-void Dialog::helpAt(const QPoint& globalPos) { helpCommand(window_, help_, globalPos); }
+void Dialog::helpAt(const QPoint& globalPos) { helpCommand(topLevel(), help_, globalPos); }
 
 bool Dialog::handleHostKey(uint32_t keysym, uint32_t modifiers) {
   switch (keysym) {

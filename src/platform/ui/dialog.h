@@ -132,7 +132,16 @@ class Dialog {
   // does not limit what may be typed (the check range is what OK enforces).
   Control& integer(int id, const QString& label, int& value, IntRange check,
                    std::optional<IntRange> spin = std::nullopt);
-  Control& unsignedInteger(int id, const QString& label, unsigned& value);
+  // An unsigned field ("Enter a positive integer." for anything else); with
+  // `check` OK also enforces that range, with `spin` it has spin buttons.
+  Control& unsignedInteger(int id, const QString& label, unsigned& value,
+                           std::optional<IntRange> check = std::nullopt,
+                           std::optional<IntRange> spin = std::nullopt);
+  // A numeric entry field whose text must first pass the platform's standard
+  // real exchange (a plain number, no expression) and whose range is checked
+  // by the platform's standard range check: bounds shown as "%.15g", without
+  // the shared range adjuster.
+  Control& plainReal(int id, const QString& label, double& value, double low, double high);
   Control& check(int id, const QString& text, int& value);
   // Radio buttons in order; `value` is the 0-based position of the checked
   // one. Returns the first button's control; each button keeps its own id.
@@ -174,8 +183,10 @@ class Dialog {
   int runModal(uintptr_t parentWindow = 0);
   // Shows the dialog without blocking; it lives until endDialog.
   bool showModeless(uintptr_t parentWindow = 0);
-  // The body, for a page inside another window.
+  // The body, for a page inside another window; initializePage loads it
+  // and runs its init handlers once it is placed there.
   QWidget* body() const { return body_; }
+  void initializePage();
   void endDialog(int result);
   bool isOpen() const;
   int endingResult() const { return endingResult_; }
@@ -200,6 +211,9 @@ class Dialog {
   void setVisible(int id, bool visible);
   // Moves the focus into control `id` and selects its text.
   void focusControl(int id);
+  // Again into the field whose save failed last (after the page holding it
+  // has been brought to the front).
+  void refocusFailedField();
 
   // Called by the window.
   void helpAt(const QPoint& globalPos);
@@ -217,6 +231,8 @@ class Dialog {
   void changed(Control& c);
   void realFocusLeft(Control& c);
   DialogWindow* ensureWindow(uintptr_t parentWindow);
+  // The window the dialog is shown in: its own, or the one it is a page of.
+  QWidget* topLevel() const;
   std::vector<std::function<void()>>& handlers(int id, int kind);
 
   struct Container;
@@ -231,6 +247,7 @@ class Dialog {
   std::unordered_map<int, std::function<void(Notify, int, int)>> notifyHandlers_;
   std::vector<std::function<void()>> initHandlers_;
   DialogWindow* window_ = nullptr;
+  QWidget* failedField_ = nullptr;
   int endingResult_ = 0;
   bool applyingRules_ = false;
   bool loading_ = false;

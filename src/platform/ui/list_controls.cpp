@@ -37,6 +37,8 @@ ReportDelegate* delegateOf(QTreeWidget* list) {
 
 }  // namespace
 
+QAbstractItemDelegate* reportDelegate(QTreeWidget* list) { return delegateOf(list); }
+
 void setEditableColumns(QTreeWidget* list, std::vector<int> columns) {
   delegateOf(list)->editable = std::move(columns);
   list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |

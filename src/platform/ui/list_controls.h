@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+class QAbstractItemDelegate;
 class QModelIndex;
 class QPainter;
 class QStyleOptionViewItem;
@@ -12,8 +13,12 @@ class QTreeWidget;
 
 namespace kvaux::ui {
 
+// The delegate of a report list (created on first use): it limits in-place
+// editing to the editable columns and draws custom cells.
+QAbstractItemDelegate* reportDelegate(QTreeWidget* list);
+
 // Only the given columns of a report list can be edited in place (double
-// click, F2 or typing on the current cell).
+// click, F2 or typing on the current cell); items need Qt::ItemIsEditable.
 void setEditableColumns(QTreeWidget* list, std::vector<int> columns);
 
 // Draws cells itself: the painter returns true when it drew the cell,

@@ -1,0 +1,124 @@
+// Property sheets, the list-like controls and the file pickers.
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <fstream>
+
+#include "platform/ui/list_controls.h"
+#include "platform/ui/pickers.h"
+#include "platform/ui/property_sheet.h"
+#include "sample_dialog.h"
+#include "ui_driver.h"
+
+namespace kvaux::test {
+namespace {
+
+struct TwoPages {
+  double first = 1;
+  double second = 2;
+  ui::Dialog a{"A", {ui::Dialog::Buttons::None}};
+  ui::Dialog b{"B", {ui::Dialog::Buttons::None}};
+  TwoPages() {
+    a.real(2001, "&First:", first, ui::RealRange::between(0, 10));
+    a.setHelp({"page_a.htm", {}});
+    b.real(2002, "&Second:", second, ui::RealRange::between(0, 10));
+    b.setHelp({"page_b.htm", {}});
+  }
+};
+
+TEST(PropertySheet, OkSavesShownPagesAndFailingPageComesToTheFront) {
+  TwoPages pages;
+  std::vector<std::string> shown;
+  auto previous = ui::setHelpViewer([&](const std::string&, const std::string& t) { shown.push_back(t); });
+  UiDriver ui;
+  ui.expect("Sheet", [](Window& w) {
+    w.type("&First:", "11");
+    w.press("B");
+    w.key(Qt::Key_F1);
+    w.press("OK");
+    EXPECT_TRUE(w.isOpen());
+    EXPECT_EQ(w.focus(), w.find("&First:"));
+    w.type("&First:", "4");
+    w.press("OK");
+  });
+  ui.expectMessage("WARNING", "Enter a number between 0.00000000 and 10.00000000.");
+  ui::PropertySheet sheet("Sheet");
+  sheet.addPage(pages.a, "A");
+  sheet.addPage(pages.b, "B");
+  EXPECT_EQ(sheet.runModal(), ui::IDOK);
+  EXPECT_EQ(pages.first, 4);
+  EXPECT_EQ(shown, std::vector<std::string>{"page_b.htm"});
+  ui::setHelpViewer(previous);
+}
+
+TEST(PropertySheet, UnshownPageKeepsItsValues) {
+  TwoPages pages;
+  UiDriver ui;
+  ui.expect("Sheet", [](Window& w) { w.press("OK"); });
+  ui::PropertySheet sheet("Sheet");
+  sheet.addPage(pages.a, "A");
+  sheet.addPage(pages.b, "B");
+  sheet.setActivePage(1);
+  EXPECT_EQ(sheet.runModal(), ui::IDOK);
+  EXPECT_FALSE(sheet.wasShown(0));
+  EXPECT_TRUE(sheet.wasShown(1));
+}
+
+TEST(ReportList, NotifiesHeaderClicksAndEditsOnlyEditableColumns) {
+  std::vector<std::tuple<ui::Notify, int, int>> seen;
+  ui::Dialog d("Layers");
+  d.reportList(3001, "&Layers:", {"Number", "Name"});
+  d.onNotify(3001, [&](ui::Notify n, int row, int column) { seen.emplace_back(n, row, column); });
+  auto* list = d.widgetAs<QTreeWidget>(3001);
+  ui::setEditableColumns(list, {1});
+  for (int i = 0; i < 3; ++i) {
+    auto* item = new QTreeWidgetItem(list, {QString::number(i), QStringLiteral("Layer %1").arg(i)});
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+  }
+  UiDriver ui;
+  ui.expect("Layers", [&](Window& w) {
+    QHeaderView* header = list->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionPosition(0) + 5, header->height() / 2));
+    list->setFocus();
+    list->setCurrentItem(list->topLevelItem(1), 0);
+    w.key(Qt::Key_F2);
+    EXPECT_EQ(list->indexWidget(list->currentIndex()), nullptr);
+    list->setCurrentItem(list->topLevelItem(1), 1);
+    w.key(Qt::Key_F2);
+    w.key(Qt::Key_A, Qt::ControlModifier);
+    w.keys("Walls");
+    w.key(Qt::Key_Return);
+    EXPECT_EQ(list->topLevelItem(1)->text(1), "Walls");
+    w.press("Cancel");
+  });
+  d.runModal();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], std::make_tuple(ui::Notify::HeaderClicked, -1, 0));
+  EXPECT_EQ(seen[1], std::make_tuple(ui::Notify::CellEdited, 1, 1));
+}
+
+TEST(Pickers, DesktopFiltersBecomeNameFilters) {
+  EXPECT_EQ(ui::nameFilters("All Files (*.*)|*.*||"), QStringList{"All Files (*.*) (*)"});
+  EXPECT_EQ(ui::nameFilters("Holders|*.KVCTL;*.kvctl|All|*.*||"),
+            (QStringList{"Holders (*.KVCTL *.kvctl)", "All (*)"}));
+}
+
+TEST(Pickers, OpenFileReturnsThePickedPath) {
+  const std::string path = ::testing::TempDir() + "picked.txt";
+  std::ofstream(path) << "x";
+  UiDriver ui;
+  ui.expect("File -> Open", [&](Window& w) {
+    w.type("File &name:", QString::fromStdString(path));
+    w.press("&Open");
+  });
+  EXPECT_EQ(ui::pickOpenFile("File -> Open", "All Files (*.*)|*.*||"), QString::fromStdString(path));
+  ui.expect("File -> Open", [&](Window& w) { w.press("Cancel"); });
+  EXPECT_FALSE(ui::pickOpenFile("File -> Open", "All Files (*.*)|*.*||"));
+}
+
+}  // namespace
+}  // namespace kvaux::test
