@@ -59,6 +59,16 @@ QWidget* findById(QWidget* window, int id) {
 }
 
 // Check boxes and radio buttons react to clicks on their box and text only.
+QString shownText(QWidget* w) {
+  if (!w) return {};
+  if (QLineEdit* e = lineEditOf(w)) return e->text();
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+  if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  return {};
+}
+
 void clickCenter(QWidget* w) {
   QPoint at = w->rect().center();
   if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) at.setX(w->height() / 2);
@@ -187,27 +197,9 @@ void Window::choose(const QString& label, const QString& choice) {
   pump();
 }
 
-QString Window::text(const QString& label) const {
-  QWidget* w = find(label);
-  if (!w) return {};
-  if (QLineEdit* e = lineEditOf(w)) return e->text();
-  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
-  if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
-  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
-  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-  return {};
-}
+QString Window::text(const QString& label) const { return shownText(find(label)); }
 
-QString Window::text(int controlId) const {
-  QWidget* w = find(controlId);
-  if (!w) return {};
-  if (QLineEdit* e = lineEditOf(w)) return e->text();
-  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
-  if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
-  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
-  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-  return {};
-}
+QString Window::text(int controlId) const { return shownText(find(controlId)); }
 
 bool Window::isEnabled(const QString& text) const {
   QWidget* w = find(text);
