@@ -5,6 +5,7 @@
 
 #include "frame/module_state.h"
 #include "platform/debug_output.h"
+#include "platform/qt_application.h"
 
 namespace kvaux {
 
@@ -23,6 +24,19 @@ R exported(Fn&& body, R failure = R{}) noexcept {
     platform::debugOutput("call failed\n");
   }
   return failure;
+}
+
+// The frame of an export that shows a window: as `exported`, and a call
+// made where no window can be shown (no display, no QApplication of
+// widgets) returns `failure` at once, the record untouched.
+template <typename Fn, typename R = std::invoke_result_t<Fn>>
+R exportedDialog(Fn&& body, R failure = R{}) noexcept {
+  return exported(
+      [&]() -> R {
+        if (!platform::ensureApplication()) return failure;
+        return std::forward<Fn>(body)();
+      },
+      failure);
 }
 
 template <typename Fn>
