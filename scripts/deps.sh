@@ -6,7 +6,9 @@ packages=(
   cmake ninja-build g++ ccache pkg-config clang
   qt6-base-dev libqt6sql6-odbc libmuparser-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libxcb1-dev libcairo2-dev
   fonts-dejavu-core xvfb xauth
+  libchm-dev fp-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,18 +1,31 @@
 #!/usr/bin/env bash
-# Builds the INI parser fuzz target with clang and libFuzzer in build-fuzz
-# and runs it for the given number of seconds (default 30), starting from
-# the seed corpus and keeping what it finds in build-fuzz/corpus/ini.
+# Builds a fuzz target with clang and libFuzzer and runs it for the given
+# number of seconds (default 30), starting from its seed corpus in
+# fuzz/corpus/<name> and keeping what it finds in <build>/corpus/<name>.
+#   scripts/fuzz.sh [target] [seconds]     target: fuzz_ini (default),
+#                                          fuzz_key_text, fuzz_layer_text,
+#                                          fuzz_hotkeys_ini, fuzz_colors
+#   scripts/fuzz.sh [seconds]              fuzz_ini, as before
+# KVAUX_FUZZ_BUILD names the build folder (default build-fuzz), so several
+# people can fuzz at once; extra arguments after the seconds go to libFuzzer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build-fuzz
+build=${KVAUX_FUZZ_BUILD:-$root/build-fuzz}
+target=fuzz_ini
+if [[ $# -gt 0 && ! $1 =~ ^[0-9]+$ ]]; then
+  target=$1
+  shift
+fi
 seconds=${1:-30}
+[[ $# -gt 0 ]] && shift
+corpus=${target#fuzz_}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF "${launcher[@]}" >/dev/null
 fi
-cmake --build "$build" --target fuzz_ini -- -j2
-mkdir -p "$build/corpus/ini"
+cmake --build "$build" --target "$target" -- -j2
+mkdir -p "$build/corpus/$corpus"
 cd "$build"
-./fuzz/fuzz_ini -max_total_time="$seconds" -max_len=4096 "$build/corpus/ini" "$root/fuzz/corpus/ini"
+"./fuzz/$target" -max_total_time="$seconds" -max_len=4096 "$@" "$build/corpus/$corpus" "$root/fuzz/corpus/$corpus"

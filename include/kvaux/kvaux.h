@@ -60,6 +60,202 @@ KVAUX_API void KVAux_vSetUnits(int units);
 KVAUX_API void KVAux_vSetDecimals(int decimals);
 KVAUX_API int KVAux_GetDecimals(void);
 
+/* ---- Parameter dialogs ------------------------------------------------- */
+
+/* Each call shows one modal dialog over the values passed and returns 1
+ * after OK with the edited values written back, or 0 (Cancel, a null
+ * required pointer, no window possible) with every value untouched. Reals
+ * are lengths, angles in degrees and tolerances; choices are 0-based. */
+
+/* Curves, points and arrays. Size mode 1: the host keeps a radius and the
+ * user edits the diameter; any non-zero mode labels the field "Diameter". */
+KVAUX_API int KVAux_nGetKnotValue(double* value);
+KVAUX_API int KVAux_nGetArcSize(double* size, uint32_t sizeMode, double* startAngle, double* endAngle,
+                                uint32_t* direction);
+KVAUX_API int KVAux_nGetCircleSize(double* size, uint32_t sizeMode);
+KVAUX_API int KVAux_nGetEllipseCntr(double* major, double* minor, double* angle);
+KVAUX_API int KVAux_nGetFillet(double* radius, uint32_t* create);
+KVAUX_API int KVAux_nGetChamfer(double* first, double* second);
+KVAUX_API int KVAux_nGetLineAtAngle(LineAtAngleRecord* record);
+KVAUX_API int KVAux_nGetLineStringElems(uint32_t* mode);
+KVAUX_API int KVAux_nGetCrtLnRctOpts(uint32_t* method, double* width, double* length, double* filletRadius);
+KVAUX_API int KVAux_nGetBlendSpline(double* firstFullness, double* secondFullness);
+KVAUX_API int KVAux_nGetXSectSpline(double* increment, double* tolerance);
+KVAUX_API int KVAux_nGetOffset(double* offset);
+KVAUX_API int KVAux_nGetSplineOffset(SplineOffsetRecord* record);
+KVAUX_API int KVAux_nGetSplarc(SplarcRecord* record);
+KVAUX_API int KVAux_nGetSplineSpiralHelix(SpiralHelixRecord* record);
+KVAUX_API int KVAux_nGetCreateNCurve(NurbCurveRecord* record);
+KVAUX_API int KVAux_nGetDigitizeNCurve(uint32_t* knots, uint32_t* degree, uint32_t* showPolygon);
+KVAUX_API int KVAux_nGetDigitizeNCurve1(uint32_t* leastSquares, uint32_t* checkPointsPerSpan, double* deviation);
+KVAUX_API int KVAux_nGetJoinCurve(uint32_t* tangent, uint32_t* edgeTangency);
+KVAUX_API int KVAux_nGetEdCurveTangency(uint32_t* edgeTangency);
+KVAUX_API int KVAux_nGetChainOptions(ChainOptionsRecord* record);
+KVAUX_API int KVAux_nGetCircularArray(CircularArrayRecord* record);
+KVAUX_API int KVAux_nGetRectangularArray(RectangularArrayRecord* record);
+KVAUX_API int KVAux_nGetCreatePtsDistance(double* distance);
+KVAUX_API int KVAux_nGetCreateVectorAngle(double* angle);
+KVAUX_API int KVAux_nGetCrvProjSrf(double* maximumError, uint32_t* direction);
+KVAUX_API int KVAux_nGetCrtPtsPrjCurve(ProjectOnCurveRecord* record);
+KVAUX_API int KVAux_nGetCrtPtsPrjSurface(ProjectOnSurfaceRecord* record);
+/* xyz: X, Y, Z. frame: 0 world, 1 view, 2 construction view. With
+ * customLabels the three labels (required then) name the fields and the Z
+ * field is hidden. With allowPolar, *polar (required then) selects polar
+ * entry and receives the final choice (1 polar, 0 Cartesian). */
+KVAUX_API int KVAux_nGetPoint(double* xyz, int32_t frame, int32_t customLabels, const char* xLabel,
+                              const char* yLabel, const char* zLabel, int32_t allowPolar, int32_t* polar);
+
+/* Surfaces. */
+KVAUX_API int KVAux_nGetBlendSurface(BlendSurfaceRecord* record);
+KVAUX_API int KVAux_nGetCreateNSurface(NurbSurfaceRecord* record);
+/* Rows and columns are neither shown nor changed. */
+KVAUX_API int KVAux_nGetCreateNSurfaceLMesh(NurbSurfaceRecord* record);
+KVAUX_API int KVAux_nGetDigitizeNSurface(uint32_t* knotsU, uint32_t* degreeU, uint32_t* knotsV, uint32_t* degreeV,
+                                         uint32_t* showPolygon);
+KVAUX_API int KVAux_nGetCrtSurfOptions(SurfaceOptionsRecord* record);
+/* mode (read only) 1 offers None, Nodes; 2 None, Nodes, Elements; any
+ * other None, Elements. */
+KVAUX_API int KVAux_nGetSurfSyncOptions(uint32_t* mode, uint32_t* synchronize);
+KVAUX_API int KVAux_nGetSurfExt(double* length, uint32_t* cap, uint32_t* drafted, double* draftAngle);
+KVAUX_API int KVAux_nGetSurfRev(double* startAngle, double* endAngle);
+KVAUX_API int KVAux_nGetDCRotMode(uint32_t* mode);
+/* Returns 1 after OK and after Cancel (the flag then as passed); 0 only for
+ * a null flag. */
+KVAUX_API int KVAux_nUseCntLines(uint32_t* flag);
+KVAUX_API int KVAux_nGetCrossSectOptions(CrossSectionRecord* record);
+KVAUX_API int KVAux_nGetCreateOptions(CreateOptionsRecord* record);
+KVAUX_API int KVAux_nGetFilletSurface(uint32_t* rollingBall, uint32_t* variableRadius, double* radius,
+                                      uint32_t* trimSurface, uint32_t* createEdgeCurves);
+KVAUX_API int KVAux_nGetVariableFillet(uint32_t* start, uint32_t* end, uint32_t* constantBetweenSameRadius);
+KVAUX_API int KVAux_nGetVarFilletRadius(double* radius);
+KVAUX_API int KVAux_nGetTrimBreakSurface(uint32_t* direction, uint32_t* projectDirection);
+KVAUX_API int KVAux_nGetSrfTrimClsOpts(uint32_t* classification);
+KVAUX_API int KVAux_nGetSrfTrimOpts(uint32_t* projectDirection);
+KVAUX_API int KVAux_nGetSurfaceOffset(double* distance, uint32_t* side);
+KVAUX_API int KVAux_nGetJoinSurface(uint32_t* tangent, uint32_t* edgeTangency, uint32_t* method,
+                                    double* angleTolerance);
+KVAUX_API int KVAux_nGetEdSurfTangency(uint32_t* alignEdges, uint32_t* edgeTangency, uint32_t* method,
+                                       double* angleTolerance);
+KVAUX_API int KVAux_nGetTangency(TangencyRecord* record);
+KVAUX_API int KVAux_nGetSurfaceTwistType(uint32_t* type);
+KVAUX_API int KVAux_nGetInfoSurfSpline(uint32_t* twistVectors, uint32_t* basisType);
+KVAUX_API int KVAux_nGetSurfDisplayCurves(uint32_t* countU, uint32_t* countV);
+KVAUX_API int KVAux_nGetSurfDgenDlg(SurfaceCheckRecord* record);
+KVAUX_API int KVAux_nGetTolSurfPoints(SurfacePointsRecord* record);
+
+/* Primitive solids. An orientation of 2 shows "CView", any other value
+ * "Specify"; it is returned unchanged unless the user picks one (2 or 3). */
+KVAUX_API int KVAux_nGetPrimitiveCone(PrimitiveConeRecord* record);
+KVAUX_API int KVAux_nGetPrimitiveCuboid(PrimitiveCuboidRecord* record);
+KVAUX_API int KVAux_nGetPrimitiveCylinder(PrimitiveCylinderRecord* record);
+KVAUX_API int KVAux_nGetPrimitiveWedge(PrimitiveWedgeRecord* record);
+KVAUX_API int KVAux_nGetPrimitivePlane(PrimitivePlaneRecord* record);
+KVAUX_API int KVAux_nGetPrimitiveSphere(PrimitiveSphereRecord* record);
+KVAUX_API int KVAux_nGetPrimitiveTorus(PrimitiveTorusRecord* record);
+
+/* Transforms and analysis. With showCount 0 the count is neither shown nor
+ * written back. */
+KVAUX_API int KVAux_nGetXFormCopy(XFormCopyRecord* record, int32_t showCount);
+KVAUX_API int KVAux_nGetScaleFactor(double* factor);
+KVAUX_API int KVAux_nGetDisplayScale(double* scale);
+KVAUX_API int KVAux_nGetRotationAngle(double* angle);
+KVAUX_API int KVAux_nGetMagnitude(double* magnitude);
+/* x, y and z are output only: the fields start at the unit vector of the
+ * mode (0 X, 1 Y, 2 Z; 3 "Define" starts at Z; above 3 counts as 2). */
+KVAUX_API int KVAux_nGetVectorKeyin(uint32_t* mode, double* x, double* y, double* z);
+KVAUX_API int KVAux_nGetEdIncrement(uint32_t* sections, uint32_t* breakOriginal, uint32_t* pointsAtBreaks,
+                                    uint32_t* chordsBetweenBreaks);
+KVAUX_API int KVAux_nGetEdExplode(uint32_t* convertTo, uint32_t* extraSegments);
+/* allowParameter 1 adds the type "Parameter". */
+KVAUX_API int KVAux_nGetEdExtendOptions(uint32_t* mode, double* length, uint32_t* type, uint32_t allowParameter);
+KVAUX_API int KVAux_nGetAlignOptions(uint32_t* align, uint32_t* to);
+KVAUX_API int KVAux_nGetMinMaxDistance(CheckPointRecord* record);
+KVAUX_API int KVAux_nGetCurvature(CheckPointRecord* record);
+KVAUX_API int KVAux_nGetMaxDeviation(double* deviation);
+KVAUX_API int KVAux_nGetDepth(uint32_t* fromSelectedLocation, double* depth);
+KVAUX_API int KVAux_nGetSBLMethod(uint32_t* method);
+KVAUX_API int KVAux_nGetDeldupTolerance(DeldupToleranceRecord* record);
+/* Also sets the library's number of decimals (2 to 8) on OK. */
+KVAUX_API int KVAux_nGetToleranceOptions(ToleranceRecord* record);
+
+/* ---- Colours ------------------------------------------------------------ */
+
+/* Loads the colour schemes of COLORS.INI (found case-insensitively) in the
+ * host program's folder, or in `folder`, and copies the current scheme into
+ * the host's palette buffer; its SurfaceArrow entry is -1 when the arrow
+ * takes its element's colour. A missing file gives the built-in schemes in
+ * black. Returns 1, or 0 for a null argument. */
+KVAUX_API int KVAux_ColorsInit(SchemePalette* palette);
+KVAUX_API int KVAux_ColorsInitFromPath(const char* folder, SchemePalette* palette);
+/* Nothing to release; returns 1. */
+KVAUX_API int KVAux_ColorsFinal(void);
+/* The "UseCurColorForToolpath" setting. */
+KVAUX_API int32_t KVAux_GetUseCurClrForToolpath(void);
+/* Sets the VerificationStock entry of the scheme the colour pages edit;
+ * returns 1. */
+KVAUX_API int KVAux_ChangeVeriStockColorFromScheme(int32_t index);
+/* Non-zero shows the scheme made from the opened file's colours (the colour
+ * library's palette); zero puts back the scheme shown before. */
+KVAUX_API void KVAux_vSetFromFileScheme(uint8_t on);
+
+/* ---- Messages ----------------------------------------------------------- */
+
+/* A completion callback of a modeless message window: no arguments, no
+ * result. It runs on the host's thread once the window is gone and may
+ * open a new window. */
+typedef void (*KVAuxCompletion)(void);
+
+/* Button flags: bit 0 keeps OK, bit 1 keeps Cancel; with bit 2 a button
+ * whose bit is clear reads "Yes" (OK) or "No" (Cancel), without it the
+ * button is hidden. 3 OK and Cancel, 1 OK, 2 Cancel, 4 Yes and No, 0 none.
+ * Texts are UTF-8; a null text shows as empty. `parent` is a native window
+ * id or 0. */
+
+/* 1 OK or Yes; 2 Cancel, No, Escape or closing; -1 without a window. */
+KVAUX_API int KVAux_nDoModalMessage(uintptr_t parent, const char* title, const char* text, int buttonFlags);
+KVAUX_API int KVAux_nDoModalMessageID(uintptr_t parent, int titleId, const char* text, int buttonFlags);
+/* One modeless message window: a second call changes its caption and body
+ * (not its buttons) and replaces both callbacks. With warnings switched off
+ * by the user the OK callback runs at once and nothing is shown. 1 shown,
+ * updated or answered; 0 without a window. */
+KVAUX_API int KVAux_nDoModelessMessage(uintptr_t parent, const char* title, const char* text, int buttonFlags,
+                                       KVAuxCompletion onOk, KVAuxCompletion onCancel);
+KVAUX_API int KVAux_nDoModelessMessageID(uintptr_t parent, int titleId, const char* text, int buttonFlags,
+                                         KVAuxCompletion onOk, KVAuxCompletion onCancel);
+/* A text over a list of lines; lines added while the modal list runs go
+ * into it. */
+KVAUX_API int KVAux_nDoModalMessageList(uintptr_t parent, const char* title, const char* text, int buttonFlags);
+KVAUX_API int KVAux_nDoModalMessageListID(uintptr_t parent, int titleId, const char* text, int buttonFlags);
+/* One modeless list window, without owner; a second call changes caption
+ * and text and empties the list. */
+KVAUX_API int KVAux_nDoModelessMessageList(uintptr_t parent, const char* title, const char* text, int buttonFlags,
+                                           KVAuxCompletion onOk, KVAuxCompletion onCancel);
+KVAUX_API int KVAux_nDoModelessMessageListID(uintptr_t parent, int titleId, const char* text, int buttonFlags,
+                                             KVAuxCompletion onOk, KVAuxCompletion onCancel);
+/* Index of the new line, or -1 for a null text or without a list window. */
+KVAUX_API int KVAux_nAddToMessageList(const char* line);
+/* A small window with one text, without owner, until Enter, Escape or
+ * KVAux_vUnPopMessage. 1 shown or updated, 0 for a null text or without a
+ * window. */
+KVAUX_API int KVAux_nPopMessage(uintptr_t parent, const char* text);
+KVAUX_API void KVAux_vUnPopMessage(void);
+/* "Do you want to save the changes you made to <name>? ": 0 save, 1 discard,
+ * 2 cancel or closed. A null name shows as empty. */
+KVAUX_API int KVAux_nGetSaveDiscardChanges(const char* name);
+
+/* ---- Progress ----------------------------------------------------------- */
+
+/* A 400 x 50 window centred over `hostWindow` (the screen for 0) with the
+ * title and a bar from 0 to 100, painted and advanced by a thread of its
+ * own while the host's thread is busy. With seconds > 0 the bar starts at
+ * `start` and steps once a second to 100 until the first update. A second
+ * open while the window is up only changes the centring window. Returns 1. */
+KVAUX_API int KVAux_ProgressBar_Open(uintptr_t hostWindow, const char* title, int16_t start, int32_t seconds);
+/* Posts the position (0 to 100) and returns at once; 0. */
+KVAUX_API int KVAux_ProgressBar_Update(int32_t position);
+/* 1 if a bar was open, else 0. */
+KVAUX_API int KVAux_ProgressBar_Close(void);
+
 KVAUX_EXTERN_C_END
 
 #endif

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <string>
 
 #include "kvaux.h"
@@ -39,3 +40,15 @@ class KVAUX_API ScopedActiveTranslatorState {
  private:
   static bool s_TranslatorState;
 };
+
+// ---- Hotkeys ----------------------------------------------------------------
+
+// The host's bindings of the current keyboard scheme: each call empties the
+// list the host owns and, for the init calls, fills it with one record per
+// binding. The init calls read HOTKEYS.INI beside the host's executable or
+// in `folder`. Each returns 1.
+extern "C" {
+KVAUX_API int KVAux_HotkeysInit(std::list<HotkeyBinding>* bindings);
+KVAUX_API int KVAux_HotkeysInitFromPath(const char* folder, std::list<HotkeyBinding>* bindings);
+KVAUX_API int KVAux_HotkeysFinal(std::list<HotkeyBinding>* bindings);
+}

@@ -341,6 +341,430 @@ KVAUX_RECORD_ASSERT(sizeof(MaterialExtentsRecord) == 112, "MaterialExtentsRecord
 KVAUX_RECORD_ASSERT(offsetof(MaterialExtentsRecord, lowerLeft) == 48, "MaterialExtentsRecord.lowerLeft");
 KVAUX_RECORD_ASSERT(offsetof(MaterialExtentsRecord, xyOffset) == 96, "MaterialExtentsRecord.xyOffset");
 
+/* ---- Parameter dialogs ------------------------------------------------- */
+
+/* Curves, points, arrays. */
+
+typedef struct LineAtAngleRecord {
+  double angle;
+  double length;
+} LineAtAngleRecord;
+KVAUX_RECORD_ASSERT(sizeof(LineAtAngleRecord) == 16, "LineAtAngleRecord size");
+KVAUX_RECORD_ASSERT(offsetof(LineAtAngleRecord, length) == 8, "LineAtAngleRecord.length");
+
+/* extendUsing: 0 arcs, 1 lines. */
+typedef struct SplineOffsetRecord {
+  double cornerAngle;
+  double maxDeviation;
+  uint8_t extendUsing;
+} SplineOffsetRecord;
+KVAUX_RECORD_ASSERT(sizeof(SplineOffsetRecord) == 18, "SplineOffsetRecord size");
+KVAUX_RECORD_ASSERT(offsetof(SplineOffsetRecord, maxDeviation) == 8, "SplineOffsetRecord.maxDeviation");
+KVAUX_RECORD_ASSERT(offsetof(SplineOffsetRecord, extendUsing) == 16, "SplineOffsetRecord.extendUsing");
+
+typedef struct SplarcRecord {
+  double tolerance;
+  double minRadius;
+  double maxRadius;
+  int32_t checkPointsPerSpan;
+  int32_t fitAreaLeastSquares;
+} SplarcRecord;
+KVAUX_RECORD_ASSERT(sizeof(SplarcRecord) == 32, "SplarcRecord size");
+KVAUX_RECORD_ASSERT(offsetof(SplarcRecord, minRadius) == 8, "SplarcRecord.minRadius");
+KVAUX_RECORD_ASSERT(offsetof(SplarcRecord, maxRadius) == 16, "SplarcRecord.maxRadius");
+KVAUX_RECORD_ASSERT(offsetof(SplarcRecord, checkPointsPerSpan) == 24, "SplarcRecord.checkPointsPerSpan");
+KVAUX_RECORD_ASSERT(offsetof(SplarcRecord, fitAreaLeastSquares) == 28, "SplarcRecord.fitAreaLeastSquares");
+
+/* type: 0 both, 1 spiral, 2 helix; axialDirection: 0 towards, 1 away; rotation: 0 CCW, 1 CW. */
+typedef struct SpiralHelixRecord {
+  int32_t type;
+  double startRadius;
+  double startAngle;
+  double endRadius;
+  double radialPitch;
+  double helicalPitch;
+  double helicalLength;
+  int32_t axialDirection;
+  int32_t rotation;
+} SpiralHelixRecord;
+KVAUX_RECORD_ASSERT(sizeof(SpiralHelixRecord) == 60, "SpiralHelixRecord size");
+KVAUX_RECORD_ASSERT(offsetof(SpiralHelixRecord, startRadius) == 4, "SpiralHelixRecord.startRadius");
+KVAUX_RECORD_ASSERT(offsetof(SpiralHelixRecord, startAngle) == 12, "SpiralHelixRecord.startAngle");
+KVAUX_RECORD_ASSERT(offsetof(SpiralHelixRecord, endRadius) == 20, "SpiralHelixRecord.endRadius");
+KVAUX_RECORD_ASSERT(offsetof(SpiralHelixRecord, radialPitch) == 28, "SpiralHelixRecord.radialPitch");
+KVAUX_RECORD_ASSERT(offsetof(SpiralHelixRecord, helicalPitch) == 36, "SpiralHelixRecord.helicalPitch");
+KVAUX_RECORD_ASSERT(offsetof(SpiralHelixRecord, helicalLength) == 44, "SpiralHelixRecord.helicalLength");
+KVAUX_RECORD_ASSERT(offsetof(SpiralHelixRecord, axialDirection) == 52, "SpiralHelixRecord.axialDirection");
+KVAUX_RECORD_ASSERT(offsetof(SpiralHelixRecord, rotation) == 56, "SpiralHelixRecord.rotation");
+
+typedef struct NurbCurveRecord {
+  int32_t method;
+  int32_t knots;
+  int32_t degree;
+  int32_t checkPointsPerSpan;
+  double optimizeDeviation;
+  int32_t showPolygon;
+} NurbCurveRecord;
+KVAUX_RECORD_ASSERT(sizeof(NurbCurveRecord) == 28, "NurbCurveRecord size");
+KVAUX_RECORD_ASSERT(offsetof(NurbCurveRecord, knots) == 4, "NurbCurveRecord.knots");
+KVAUX_RECORD_ASSERT(offsetof(NurbCurveRecord, degree) == 8, "NurbCurveRecord.degree");
+KVAUX_RECORD_ASSERT(offsetof(NurbCurveRecord, checkPointsPerSpan) == 12, "NurbCurveRecord.checkPointsPerSpan");
+KVAUX_RECORD_ASSERT(offsetof(NurbCurveRecord, optimizeDeviation) == 16, "NurbCurveRecord.optimizeDeviation");
+KVAUX_RECORD_ASSERT(offsetof(NurbCurveRecord, showPolygon) == 24, "NurbCurveRecord.showPolygon");
+
+/* reserved: returned unchanged. */
+typedef struct ChainOptionsRecord {
+  int32_t chainPlanar;
+  int32_t limitTangentAngle;
+  int32_t reserved;
+  double angleTolerance;
+} ChainOptionsRecord;
+KVAUX_RECORD_ASSERT(sizeof(ChainOptionsRecord) == 20, "ChainOptionsRecord size");
+KVAUX_RECORD_ASSERT(offsetof(ChainOptionsRecord, limitTangentAngle) == 4, "ChainOptionsRecord.limitTangentAngle");
+KVAUX_RECORD_ASSERT(offsetof(ChainOptionsRecord, reserved) == 8, "ChainOptionsRecord.reserved");
+KVAUX_RECORD_ASSERT(offsetof(ChainOptionsRecord, angleTolerance) == 12, "ChainOptionsRecord.angleTolerance");
+
+typedef struct CircularArrayRecord {
+  int32_t count;
+  double radius;
+  double totalAngle;
+  double startAngle;
+  uint8_t makeCircles;
+  double circleRadius;
+} CircularArrayRecord;
+KVAUX_RECORD_ASSERT(sizeof(CircularArrayRecord) == 38, "CircularArrayRecord size");
+KVAUX_RECORD_ASSERT(offsetof(CircularArrayRecord, radius) == 4, "CircularArrayRecord.radius");
+KVAUX_RECORD_ASSERT(offsetof(CircularArrayRecord, totalAngle) == 12, "CircularArrayRecord.totalAngle");
+KVAUX_RECORD_ASSERT(offsetof(CircularArrayRecord, startAngle) == 20, "CircularArrayRecord.startAngle");
+KVAUX_RECORD_ASSERT(offsetof(CircularArrayRecord, makeCircles) == 28, "CircularArrayRecord.makeCircles");
+KVAUX_RECORD_ASSERT(offsetof(CircularArrayRecord, circleRadius) == 30, "CircularArrayRecord.circleRadius");
+
+typedef struct RectangularArrayRecord {
+  int32_t countX;
+  int32_t countY;
+  double distanceX;
+  double distanceY;
+  double angle;
+  uint8_t makeCircles;
+  double circleRadius;
+} RectangularArrayRecord;
+KVAUX_RECORD_ASSERT(sizeof(RectangularArrayRecord) == 42, "RectangularArrayRecord size");
+KVAUX_RECORD_ASSERT(offsetof(RectangularArrayRecord, countY) == 4, "RectangularArrayRecord.countY");
+KVAUX_RECORD_ASSERT(offsetof(RectangularArrayRecord, distanceX) == 8, "RectangularArrayRecord.distanceX");
+KVAUX_RECORD_ASSERT(offsetof(RectangularArrayRecord, distanceY) == 16, "RectangularArrayRecord.distanceY");
+KVAUX_RECORD_ASSERT(offsetof(RectangularArrayRecord, angle) == 24, "RectangularArrayRecord.angle");
+KVAUX_RECORD_ASSERT(offsetof(RectangularArrayRecord, makeCircles) == 32, "RectangularArrayRecord.makeCircles");
+KVAUX_RECORD_ASSERT(offsetof(RectangularArrayRecord, circleRadius) == 34, "RectangularArrayRecord.circleRadius");
+
+typedef struct ProjectOnCurveRecord {
+  int32_t method;
+  int32_t direction;
+  int32_t createProjectedPoint;
+  int32_t normalVector;
+  int32_t tangent;
+  int32_t curvature;
+  int32_t firstDerivative;
+  int32_t secondDerivative;
+  double vectorLength;
+  int32_t pointAtEnd;
+} ProjectOnCurveRecord;
+KVAUX_RECORD_ASSERT(sizeof(ProjectOnCurveRecord) == 44, "ProjectOnCurveRecord size");
+KVAUX_RECORD_ASSERT(offsetof(ProjectOnCurveRecord, direction) == 4, "ProjectOnCurveRecord.direction");
+KVAUX_RECORD_ASSERT(offsetof(ProjectOnCurveRecord, createProjectedPoint) == 8, "ProjectOnCurveRecord.createProjectedPoint");
+KVAUX_RECORD_ASSERT(offsetof(ProjectOnCurveRecord, normalVector) == 12, "ProjectOnCurveRecord.normalVector");
+KVAUX_RECORD_ASSERT(offsetof(ProjectOnCurveRecord, tangent) == 16, "ProjectOnCurveRecord.tangent");
+KVAUX_RECORD_ASSERT(offsetof(ProjectOnCurveRecord, curvature) == 20, "ProjectOnCurveRecord.curvature");
+KVAUX_RECORD_ASSERT(offsetof(ProjectOnCurveRecord, firstDerivative) == 24, "ProjectOnCurveRecord.firstDerivative");
+KVAUX_RECORD_ASSERT(offsetof(ProjectOnCurveRecord, secondDerivative) == 28, "ProjectOnCurveRecord.secondDerivative");
+KVAUX_RECORD_ASSERT(offsetof(ProjectOnCurveRecord, vectorLength) == 32, "ProjectOnCurveRecord.vectorLength");
+KVAUX_RECORD_ASSERT(offsetof(ProjectOnCurveRecord, pointAtEnd) == 40, "ProjectOnCurveRecord.pointAtEnd");
+
+typedef struct ProjectOnSurfaceRecord {
+  int32_t method;
+  int32_t direction;
+  int32_t createProjectedPoint;
+  int32_t normalVector;
+  int32_t uTangent;
+  int32_t vTangent;
+  int32_t uCurvature;
+  int32_t vCurvature;
+  int32_t uFirstDerivative;
+  int32_t vFirstDerivative;
+  int32_t uSecondDerivative;
+  int32_t vSecondDerivative;
+  int32_t uCrossV;
+  double vectorLength;
+  int32_t pointAtEnd;
+} ProjectOnSurfaceRecord;
+KVAUX_RECORD_ASSERT(sizeof(ProjectOnSurfaceRecord) == 64, "ProjectOnSurfaceRecord size");
+KVAUX_RECORD_ASSERT(offsetof(ProjectOnSurfaceRecord, direction) == 4, "ProjectOnSurfaceRecord.direction");
+KVAUX_RECORD_ASSERT(offsetof(ProjectOnSurfaceRecord, createProjectedPoint) == 8, "ProjectOnSurfaceRecord.createProjectedPoint");
+KVAUX_RECORD_ASSERT(offsetof(ProjectOnSurfaceRecord, normalVector) == 12, "ProjectOnSurfaceRecord.normalVector");
+KVAUX_RECORD_ASSERT(offsetof(ProjectOnSurfaceRecord, uTangent) == 16, "ProjectOnSurfaceRecord.uTangent");
+KVAUX_RECORD_ASSERT(offsetof(ProjectOnSurfaceRecord, vTangent) == 20, "ProjectOnSurfaceRecord.vTangent");
+KVAUX_RECORD_ASSERT(offsetof(ProjectOnSurfaceRecord, uCurvature) == 24, "ProjectOnSurfaceRecord.uCurvature");
+KVAUX_RECORD_ASSERT(offsetof(ProjectOnSurfaceRecord, vCurvature) == 28, "ProjectOnSurfaceRecord.vCurvature");
+KVAUX_RECORD_ASSERT(offsetof(ProjectOnSurfaceRecord, uFirstDerivative) == 32, "ProjectOnSurfaceRecord.uFirstDerivative");
+KVAUX_RECORD_ASSERT(offsetof(ProjectOnSurfaceRecord, vFirstDerivative) == 36, "ProjectOnSurfaceRecord.vFirstDerivative");
+KVAUX_RECORD_ASSERT(offsetof(ProjectOnSurfaceRecord, uSecondDerivative) == 40, "ProjectOnSurfaceRecord.uSecondDerivative");
+KVAUX_RECORD_ASSERT(offsetof(ProjectOnSurfaceRecord, vSecondDerivative) == 44, "ProjectOnSurfaceRecord.vSecondDerivative");
+KVAUX_RECORD_ASSERT(offsetof(ProjectOnSurfaceRecord, uCrossV) == 48, "ProjectOnSurfaceRecord.uCrossV");
+KVAUX_RECORD_ASSERT(offsetof(ProjectOnSurfaceRecord, vectorLength) == 52, "ProjectOnSurfaceRecord.vectorLength");
+KVAUX_RECORD_ASSERT(offsetof(ProjectOnSurfaceRecord, pointAtEnd) == 60, "ProjectOnSurfaceRecord.pointAtEnd");
+
+/* Surfaces. */
+
+typedef struct BlendSurfaceRecord {
+  int32_t type;
+  double angleTolerance;
+  double firstFullness;
+  double secondFullness;
+} BlendSurfaceRecord;
+KVAUX_RECORD_ASSERT(sizeof(BlendSurfaceRecord) == 28, "BlendSurfaceRecord size");
+KVAUX_RECORD_ASSERT(offsetof(BlendSurfaceRecord, angleTolerance) == 4, "BlendSurfaceRecord.angleTolerance");
+KVAUX_RECORD_ASSERT(offsetof(BlendSurfaceRecord, firstFullness) == 12, "BlendSurfaceRecord.firstFullness");
+KVAUX_RECORD_ASSERT(offsetof(BlendSurfaceRecord, secondFullness) == 20, "BlendSurfaceRecord.secondFullness");
+
+typedef struct NurbSurfaceRecord {
+  int32_t method;
+  int32_t rows;
+  int32_t columns;
+  int32_t knotsU;
+  int32_t degreeU;
+  int32_t knotsV;
+  int32_t degreeV;
+} NurbSurfaceRecord;
+KVAUX_RECORD_ASSERT(sizeof(NurbSurfaceRecord) == 28, "NurbSurfaceRecord size");
+KVAUX_RECORD_ASSERT(offsetof(NurbSurfaceRecord, rows) == 4, "NurbSurfaceRecord.rows");
+KVAUX_RECORD_ASSERT(offsetof(NurbSurfaceRecord, columns) == 8, "NurbSurfaceRecord.columns");
+KVAUX_RECORD_ASSERT(offsetof(NurbSurfaceRecord, knotsU) == 12, "NurbSurfaceRecord.knotsU");
+KVAUX_RECORD_ASSERT(offsetof(NurbSurfaceRecord, degreeU) == 16, "NurbSurfaceRecord.degreeU");
+KVAUX_RECORD_ASSERT(offsetof(NurbSurfaceRecord, knotsV) == 20, "NurbSurfaceRecord.knotsV");
+KVAUX_RECORD_ASSERT(offsetof(NurbSurfaceRecord, degreeV) == 24, "NurbSurfaceRecord.degreeV");
+
+typedef struct SurfaceOptionsRecord {
+  uint32_t displayCurvesU;
+  uint32_t displayCurvesV;
+  double parametricTolerance;
+  int32_t crossSectionOrientation;
+  int32_t directingCurveSelection;
+  int32_t constantBetweenSimilar;
+  double similarityTolerance;
+} SurfaceOptionsRecord;
+KVAUX_RECORD_ASSERT(sizeof(SurfaceOptionsRecord) == 36, "SurfaceOptionsRecord size");
+KVAUX_RECORD_ASSERT(offsetof(SurfaceOptionsRecord, displayCurvesV) == 4, "SurfaceOptionsRecord.displayCurvesV");
+KVAUX_RECORD_ASSERT(offsetof(SurfaceOptionsRecord, parametricTolerance) == 8, "SurfaceOptionsRecord.parametricTolerance");
+KVAUX_RECORD_ASSERT(offsetof(SurfaceOptionsRecord, crossSectionOrientation) == 16, "SurfaceOptionsRecord.crossSectionOrientation");
+KVAUX_RECORD_ASSERT(offsetof(SurfaceOptionsRecord, directingCurveSelection) == 20, "SurfaceOptionsRecord.directingCurveSelection");
+KVAUX_RECORD_ASSERT(offsetof(SurfaceOptionsRecord, constantBetweenSimilar) == 24, "SurfaceOptionsRecord.constantBetweenSimilar");
+KVAUX_RECORD_ASSERT(offsetof(SurfaceOptionsRecord, similarityTolerance) == 28, "SurfaceOptionsRecord.similarityTolerance");
+
+typedef struct CrossSectionRecord {
+  int32_t constantBetweenSimilar;
+  double maximumGap;
+  ChainOptionsRecord sections;
+  ChainOptionsRecord grid;
+} CrossSectionRecord;
+KVAUX_RECORD_ASSERT(sizeof(CrossSectionRecord) == 52, "CrossSectionRecord size");
+KVAUX_RECORD_ASSERT(offsetof(CrossSectionRecord, maximumGap) == 4, "CrossSectionRecord.maximumGap");
+KVAUX_RECORD_ASSERT(offsetof(CrossSectionRecord, sections) == 12, "CrossSectionRecord.sections");
+KVAUX_RECORD_ASSERT(offsetof(CrossSectionRecord, grid) == 32, "CrossSectionRecord.grid");
+
+typedef struct CreateOptionsRecord {
+  double intersectFilletTolerance;
+  double filletMaximumStep;
+  int32_t createRationals;
+} CreateOptionsRecord;
+KVAUX_RECORD_ASSERT(sizeof(CreateOptionsRecord) == 20, "CreateOptionsRecord size");
+KVAUX_RECORD_ASSERT(offsetof(CreateOptionsRecord, filletMaximumStep) == 8, "CreateOptionsRecord.filletMaximumStep");
+KVAUX_RECORD_ASSERT(offsetof(CreateOptionsRecord, createRationals) == 16, "CreateOptionsRecord.createRationals");
+
+typedef struct TangencyRecord {
+  int32_t createNormals;
+  double angleTolerance;
+  uint32_t checkPoints;
+} TangencyRecord;
+KVAUX_RECORD_ASSERT(sizeof(TangencyRecord) == 16, "TangencyRecord size");
+KVAUX_RECORD_ASSERT(offsetof(TangencyRecord, angleTolerance) == 4, "TangencyRecord.angleTolerance");
+KVAUX_RECORD_ASSERT(offsetof(TangencyRecord, checkPoints) == 12, "TangencyRecord.checkPoints");
+
+/* color: a palette index in the low 16 bits. */
+typedef struct SurfaceCheckRecord {
+  int32_t unused;
+  int32_t degenerateLayer;
+  int32_t crossedNormalLayer;
+  int32_t color;
+  double evaluationError;
+  double checkTolerance;
+} SurfaceCheckRecord;
+KVAUX_RECORD_ASSERT(sizeof(SurfaceCheckRecord) == 32, "SurfaceCheckRecord size");
+KVAUX_RECORD_ASSERT(offsetof(SurfaceCheckRecord, degenerateLayer) == 4, "SurfaceCheckRecord.degenerateLayer");
+KVAUX_RECORD_ASSERT(offsetof(SurfaceCheckRecord, crossedNormalLayer) == 8, "SurfaceCheckRecord.crossedNormalLayer");
+KVAUX_RECORD_ASSERT(offsetof(SurfaceCheckRecord, color) == 12, "SurfaceCheckRecord.color");
+KVAUX_RECORD_ASSERT(offsetof(SurfaceCheckRecord, evaluationError) == 16, "SurfaceCheckRecord.evaluationError");
+KVAUX_RECORD_ASSERT(offsetof(SurfaceCheckRecord, checkTolerance) == 24, "SurfaceCheckRecord.checkTolerance");
+
+/* createElements: 0 points, 1 lines, 2 both, 3 none; colours in the low 16 bits. */
+typedef struct SurfacePointsRecord {
+  double tolerance;
+  int32_t createElements;
+  int32_t inToleranceColor;
+  int32_t aboveColor;
+  int32_t belowColor;
+  int32_t direction;
+  double offset;
+} SurfacePointsRecord;
+KVAUX_RECORD_ASSERT(sizeof(SurfacePointsRecord) == 36, "SurfacePointsRecord size");
+KVAUX_RECORD_ASSERT(offsetof(SurfacePointsRecord, createElements) == 8, "SurfacePointsRecord.createElements");
+KVAUX_RECORD_ASSERT(offsetof(SurfacePointsRecord, inToleranceColor) == 12, "SurfacePointsRecord.inToleranceColor");
+KVAUX_RECORD_ASSERT(offsetof(SurfacePointsRecord, aboveColor) == 16, "SurfacePointsRecord.aboveColor");
+KVAUX_RECORD_ASSERT(offsetof(SurfacePointsRecord, belowColor) == 20, "SurfacePointsRecord.belowColor");
+KVAUX_RECORD_ASSERT(offsetof(SurfacePointsRecord, direction) == 24, "SurfacePointsRecord.direction");
+KVAUX_RECORD_ASSERT(offsetof(SurfacePointsRecord, offset) == 28, "SurfacePointsRecord.offset");
+
+/* Primitive solids: orientation 2 places the shape in the construction view, 3 lets the user place it. */
+
+typedef struct PrimitiveConeRecord {
+  int32_t orientation;
+  double height;
+  double majorRadius;
+  double minorRadius;
+  double startAngle;
+  double endAngle;
+} PrimitiveConeRecord;
+KVAUX_RECORD_ASSERT(sizeof(PrimitiveConeRecord) == 44, "PrimitiveConeRecord size");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveConeRecord, height) == 4, "PrimitiveConeRecord.height");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveConeRecord, majorRadius) == 12, "PrimitiveConeRecord.majorRadius");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveConeRecord, minorRadius) == 20, "PrimitiveConeRecord.minorRadius");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveConeRecord, startAngle) == 28, "PrimitiveConeRecord.startAngle");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveConeRecord, endAngle) == 36, "PrimitiveConeRecord.endAngle");
+
+typedef struct PrimitiveCuboidRecord {
+  int32_t orientation;
+  double angle;
+  double length;
+  double width;
+  double height;
+} PrimitiveCuboidRecord;
+KVAUX_RECORD_ASSERT(sizeof(PrimitiveCuboidRecord) == 36, "PrimitiveCuboidRecord size");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveCuboidRecord, angle) == 4, "PrimitiveCuboidRecord.angle");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveCuboidRecord, length) == 12, "PrimitiveCuboidRecord.length");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveCuboidRecord, width) == 20, "PrimitiveCuboidRecord.width");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveCuboidRecord, height) == 28, "PrimitiveCuboidRecord.height");
+
+typedef struct PrimitiveCylinderRecord {
+  int32_t orientation;
+  double height;
+  double radius;
+  double startAngle;
+  double endAngle;
+} PrimitiveCylinderRecord;
+KVAUX_RECORD_ASSERT(sizeof(PrimitiveCylinderRecord) == 36, "PrimitiveCylinderRecord size");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveCylinderRecord, height) == 4, "PrimitiveCylinderRecord.height");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveCylinderRecord, radius) == 12, "PrimitiveCylinderRecord.radius");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveCylinderRecord, startAngle) == 20, "PrimitiveCylinderRecord.startAngle");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveCylinderRecord, endAngle) == 28, "PrimitiveCylinderRecord.endAngle");
+
+typedef struct PrimitiveWedgeRecord {
+  int32_t orientation;
+  double height;
+  double radius;
+  double startAngle;
+  double endAngle;
+} PrimitiveWedgeRecord;
+KVAUX_RECORD_ASSERT(sizeof(PrimitiveWedgeRecord) == 36, "PrimitiveWedgeRecord size");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveWedgeRecord, height) == 4, "PrimitiveWedgeRecord.height");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveWedgeRecord, radius) == 12, "PrimitiveWedgeRecord.radius");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveWedgeRecord, startAngle) == 20, "PrimitiveWedgeRecord.startAngle");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveWedgeRecord, endAngle) == 28, "PrimitiveWedgeRecord.endAngle");
+
+typedef struct PrimitivePlaneRecord {
+  int32_t orientation;
+  double angle;
+  double length;
+  double width;
+} PrimitivePlaneRecord;
+KVAUX_RECORD_ASSERT(sizeof(PrimitivePlaneRecord) == 28, "PrimitivePlaneRecord size");
+KVAUX_RECORD_ASSERT(offsetof(PrimitivePlaneRecord, angle) == 4, "PrimitivePlaneRecord.angle");
+KVAUX_RECORD_ASSERT(offsetof(PrimitivePlaneRecord, length) == 12, "PrimitivePlaneRecord.length");
+KVAUX_RECORD_ASSERT(offsetof(PrimitivePlaneRecord, width) == 20, "PrimitivePlaneRecord.width");
+
+typedef struct PrimitiveSphereRecord {
+  int32_t orientation;
+  double radius;
+  double majorStartAngle;
+  double majorEndAngle;
+  double minorStartAngle;
+  double minorEndAngle;
+} PrimitiveSphereRecord;
+KVAUX_RECORD_ASSERT(sizeof(PrimitiveSphereRecord) == 44, "PrimitiveSphereRecord size");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveSphereRecord, radius) == 4, "PrimitiveSphereRecord.radius");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveSphereRecord, majorStartAngle) == 12, "PrimitiveSphereRecord.majorStartAngle");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveSphereRecord, majorEndAngle) == 20, "PrimitiveSphereRecord.majorEndAngle");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveSphereRecord, minorStartAngle) == 28, "PrimitiveSphereRecord.minorStartAngle");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveSphereRecord, minorEndAngle) == 36, "PrimitiveSphereRecord.minorEndAngle");
+
+typedef struct PrimitiveTorusRecord {
+  int32_t orientation;
+  double majorRadius;
+  double minorRadius;
+  double majorStartAngle;
+  double majorEndAngle;
+  double minorStartAngle;
+  double minorEndAngle;
+} PrimitiveTorusRecord;
+KVAUX_RECORD_ASSERT(sizeof(PrimitiveTorusRecord) == 52, "PrimitiveTorusRecord size");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveTorusRecord, majorRadius) == 4, "PrimitiveTorusRecord.majorRadius");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveTorusRecord, minorRadius) == 12, "PrimitiveTorusRecord.minorRadius");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveTorusRecord, majorStartAngle) == 20, "PrimitiveTorusRecord.majorStartAngle");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveTorusRecord, majorEndAngle) == 28, "PrimitiveTorusRecord.majorEndAngle");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveTorusRecord, minorStartAngle) == 36, "PrimitiveTorusRecord.minorStartAngle");
+KVAUX_RECORD_ASSERT(offsetof(PrimitiveTorusRecord, minorEndAngle) == 44, "PrimitiveTorusRecord.minorEndAngle");
+
+/* Transforms and analysis. */
+
+typedef struct XFormCopyRecord {
+  int32_t count;
+  int32_t copyToColor;
+  int32_t copyToLayer;
+  uint32_t otherLayer;
+} XFormCopyRecord;
+KVAUX_RECORD_ASSERT(sizeof(XFormCopyRecord) == 16, "XFormCopyRecord size");
+KVAUX_RECORD_ASSERT(offsetof(XFormCopyRecord, copyToColor) == 4, "XFormCopyRecord.copyToColor");
+KVAUX_RECORD_ASSERT(offsetof(XFormCopyRecord, copyToLayer) == 8, "XFormCopyRecord.copyToLayer");
+KVAUX_RECORD_ASSERT(offsetof(XFormCopyRecord, otherLayer) == 12, "XFormCopyRecord.otherLayer");
+
+/* surface: read only; tolerance: the tolerance or the radius. */
+typedef struct CheckPointRecord {
+  int32_t surface;
+  int32_t createPoints;
+  double tolerance;
+  uint32_t majorCheckPoints;
+  uint32_t minorCheckPoints;
+} CheckPointRecord;
+KVAUX_RECORD_ASSERT(sizeof(CheckPointRecord) == 24, "CheckPointRecord size");
+KVAUX_RECORD_ASSERT(offsetof(CheckPointRecord, createPoints) == 4, "CheckPointRecord.createPoints");
+KVAUX_RECORD_ASSERT(offsetof(CheckPointRecord, tolerance) == 8, "CheckPointRecord.tolerance");
+KVAUX_RECORD_ASSERT(offsetof(CheckPointRecord, majorCheckPoints) == 16, "CheckPointRecord.majorCheckPoints");
+KVAUX_RECORD_ASSERT(offsetof(CheckPointRecord, minorCheckPoints) == 20, "CheckPointRecord.minorCheckPoints");
+
+typedef struct DeldupToleranceRecord {
+  double angleTolerance;
+  double distanceTolerance;
+  int32_t considerOpposite;
+} DeldupToleranceRecord;
+KVAUX_RECORD_ASSERT(sizeof(DeldupToleranceRecord) == 20, "DeldupToleranceRecord size");
+KVAUX_RECORD_ASSERT(offsetof(DeldupToleranceRecord, distanceTolerance) == 8, "DeldupToleranceRecord.distanceTolerance");
+KVAUX_RECORD_ASSERT(offsetof(DeldupToleranceRecord, considerOpposite) == 16, "DeldupToleranceRecord.considerOpposite");
+
+typedef struct ToleranceRecord {
+  float chainingTolerance;
+  double systemTolerance;
+  double viewTolerance;
+} ToleranceRecord;
+KVAUX_RECORD_ASSERT(sizeof(ToleranceRecord) == 20, "ToleranceRecord size");
+KVAUX_RECORD_ASSERT(offsetof(ToleranceRecord, systemTolerance) == 4, "ToleranceRecord.systemTolerance");
+KVAUX_RECORD_ASSERT(offsetof(ToleranceRecord, viewTolerance) == 12, "ToleranceRecord.viewTolerance");
 #pragma pack(pop)
 
 #endif

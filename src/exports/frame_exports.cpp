@@ -2,11 +2,10 @@
 // routing to modeless windows, and the component entry points.
 #include <kvaux/kvaux.h>
 
-#include <QDialog>
-
 #include "frame/call_frame.h"
 #include "frame/callbacks.h"
-#include "platform/ui/dialog.h"
+#include "messages/host_event_pump.h"
+#include "messages/messages.h"
 #include "platform/ui/modeless.h"
 
 namespace {
@@ -23,15 +22,11 @@ KVAUX_API void KVAux_SetCallbacks(KVAuxHostCallback* table) {
 
 KVAUX_API int KVAux_IsDialogMessage(const KVAuxHostMessage* message) {
   return kvaux::exported([&] {
-    if (!message || message->type != KVAUX_MSG_KEYDOWN) return 0;
-    // A copy: a window that takes the key may close itself.
-    const std::vector<kvaux::ui::Dialog*> windows = kvaux::ui::modelessWindows();
-    for (kvaux::ui::Dialog* d : windows) {
-      const QWidget* w = d->window();
-      if (static_cast<uintptr_t>(w->winId()) != message->window) continue;
-      if (d->handleHostKey(message->keysym, message->modifiers)) return 1;
-    }
-    return 0;
+    const bool taken = message && kvaux::messages::offerToModelessWindows(*message);
+    // The host runs its own loop, not Qt's: the library's windows paint and
+    // take input while it routes its messages here.
+    kvaux::messages::runPendingWindowEvents();
+    return taken ? 1 : 0;
   });
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/paths.h"
 #include "platform/profile.h"
+#include "platform/ui/help_viewer.h"
 
 namespace kvaux {
 
@@ -32,6 +33,7 @@ std::string libraryProfilePath() {
 
 CKVAuxApp::CKVAuxApp() {
   helpFilePath = helpPathForExecutable(paths::executablePath());
+  ui::installHelpViewer();
   InitNcDefaultsDlgsDLL();
 }
 

@@ -41,4 +41,47 @@ QString loadString(int id) {
   return QString::fromUtf8(it->second);
 }
 
+// ---- Parameter dialogs: choice lists and texts ---------------------------------
+
+QStringList loadChoices(Choices list) {
+  switch (list) {
+    case Choices::AboveTolerancePoints: return {"None", "Maximum", "Minimum", "> Tolerance"};
+    case Choices::BelowRadiusPoints: return {"None", "Maximum", "Minimum", "< Radius"};
+    case Choices::BlendType: return {"<= Tolerance", "Exact", "Ruled"};
+    case Choices::CapSurface: return {"Start", "End", "Both", "None"};
+    case Choices::CcwCw: return {"CCW", "CW"};
+    case Choices::CoordinateFrames: return {"World", "View", "Construction View"};
+    case Choices::CrossSectionOrientation: return {"3D", "2D"};
+    case Choices::EdgeTangency: return {"First Element", "Average Both"};
+    case Choices::ExtendType:
+      return {"Tangent (C1)", "Curvature (C2)", "Continuity (C3)", "Full", "Parameter"};
+    case Choices::FilletCreate: return {"Spline", "Arc", "Both"};
+    case Choices::KnotsBezier: return {"Uniform", "Bezier", "Non-Uniform"};
+    case Choices::KnotsUniform: return {"Uniform", "Non-Uniform"};
+    case Choices::LinearBlended: return {"Linear", "Blended"};
+    case Choices::MajorMinor: return {"Major", "Minor"};
+    case Choices::NoYes: return {loadString(str::kNo), loadString(str::kYes)};
+    case Choices::NurbCurveMethod: return {"Interpolate", "Control Points", "Least Squares"};
+    case Choices::NurbSurfaceMethod: return {"Interpolate", "Control Points"};
+    case Choices::OffsetSide: return {"Towards Arrow", "Away From Arrow"};
+    case Choices::OriginalCurrent: return {"Original", "Current"};
+    case Choices::OriginalCurrentOther: return {"Original", "Current", "Other"};
+    case Choices::PointLabels: return {"X value", "Y value", "Z value"};
+    case Choices::PointVector: return {"Point", "Vector"};
+    case Choices::PolarLabels: return {"Radius", "Angle"};
+    case Choices::PrimitiveOrientation: return {"CView", "Specify"};
+    case Choices::ProjectDirection: return {"Construction View", "Normal"};
+    case Choices::ProjectMethod: return {"Individually", "Multiple"};
+    case Choices::SurfaceDirection: return {"Normal", "Construction View"};
+    case Choices::SyncElements: return {"None", "Elements"};
+    case Choices::SyncNodes: return {"None", "Nodes"};
+    case Choices::SyncNodesElements: return {"None", "Nodes", "Elements"};
+    case Choices::TangencyMethod: return {"<= Tolerance", "Exact"};
+    case Choices::TowardsAwayFrom: return {"Towards", "Away From"};
+    case Choices::TrimClassification: return {"Close", "Linear Extension", "Vertical Extension"};
+    case Choices::TrimSurface: return {"None", "Both", "First", "Second"};
+  }
+  return {};
+}
+
 }  // namespace kvaux

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 namespace kvaux {
 
@@ -25,5 +26,46 @@ inline constexpr int kSaveChangesQuestion = 181;
 inline constexpr int kCreateOnInvisibleLayer = 187;
 inline constexpr int kDeleteOnInvisibleLayer = 197;
 }  // namespace str
+
+// ---- Parameter dialogs: choice lists and texts (no host-known ids) ------------
+
+// Each list in index order: position i is the value i the host receives.
+enum class Choices {
+  AboveTolerancePoints,  // None, Maximum, Minimum, > Tolerance
+  BelowRadiusPoints,     // None, Maximum, Minimum, < Radius
+  BlendType,
+  CapSurface,
+  CcwCw,
+  CoordinateFrames,  // point-entry captions by frame code
+  CrossSectionOrientation,
+  EdgeTangency,
+  ExtendType,  // the fifth, "Parameter", only where the caller allows it
+  FilletCreate,
+  KnotsBezier,
+  KnotsUniform,
+  LinearBlended,
+  MajorMinor,
+  NoYes,
+  NurbCurveMethod,
+  NurbSurfaceMethod,
+  OffsetSide,
+  OriginalCurrent,
+  OriginalCurrentOther,
+  PointLabels,  // X, Y, Z
+  PointVector,
+  PolarLabels,  // the first two point labels in polar mode
+  PrimitiveOrientation,
+  ProjectDirection,
+  ProjectMethod,
+  SurfaceDirection,
+  SyncElements,
+  SyncNodes,
+  SyncNodesElements,
+  TangencyMethod,
+  TowardsAwayFrom,
+  TrimClassification,
+  TrimSurface,
+};
+QStringList loadChoices(Choices list);
 
 }  // namespace kvaux

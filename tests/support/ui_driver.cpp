@@ -40,16 +40,24 @@ QLineEdit* lineEditOf(QWidget* w) {
   return nullptr;
 }
 
-QWidget* findByText(QWidget* window, const QString& text) {
+// Exact texts first, then texts compared without their '&', so that
+// "&Limit" and "Li&mit" name different controls when both exist.
+QWidget* findByText(QWidget* window, const QString& text, bool exact) {
+  auto same = [&](const QString& shown) { return exact ? shown == text : sameText(shown, text); };
   for (QLabel* l : window->findChildren<QLabel*>())
-    if (l->isVisibleTo(window) && l->buddy() && sameText(l->text(), text)) return l->buddy();
+    if (l->isVisibleTo(window) && l->buddy() && same(l->text())) return l->buddy();
   for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
-    if (sameText(b->text(), text)) return b;
+    if (same(b->text())) return b;
   for (QGroupBox* g : window->findChildren<QGroupBox*>())
-    if (sameText(g->title(), text)) return g;
+    if (same(g->title())) return g;
   for (QLabel* l : window->findChildren<QLabel*>())
-    if (sameText(l->text(), text)) return l->buddy() ? l->buddy() : l;
+    if (same(l->text())) return l->buddy() ? l->buddy() : l;
   return nullptr;
+}
+
+QWidget* findByText(QWidget* window, const QString& text) {
+  if (QWidget* w = findByText(window, text, true)) return w;
+  return findByText(window, text, false);
 }
 
 QWidget* findById(QWidget* window, int id) {

@@ -33,7 +33,7 @@ class DialogHelp : public ::testing::Test {
 
 TEST_F(DialogHelp, HelpButtonAndF1ShowTheDialogTopic) {
   ui.expect("Sample", [](Window& w) {
-    w.press("&Help");
+    w.press("Help");
     w.key(Qt::Key_F1);
     w.press("Cancel");
   });
@@ -47,7 +47,8 @@ TEST_F(DialogHelp, HelpButtonAndF1ShowTheDialogTopic) {
 TEST_F(DialogHelp, ContextHelpShowsTheControlTopicOnce) {
   ui.expect("Sample", [](Window& w) {
     for (int id : {int(kMajor), ui::IDCANCEL, int(kMinor)}) {
-      QWhatsThis::enterWhatsThisMode();
+      w.key(Qt::Key_F1, Qt::ShiftModifier);
+      EXPECT_TRUE(QWhatsThis::inWhatsThisMode());
       QWidget* control = w.find(id);
       QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
       EXPECT_FALSE(QWhatsThis::inWhatsThisMode());

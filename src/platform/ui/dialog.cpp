@@ -74,6 +74,7 @@ Control& Control::showIf(std::function<bool()> rule) {
 struct Dialog::Container {
   QGridLayout* grid = nullptr;
   QBoxLayout* row = nullptr;
+  QLabel* lead = nullptr;  // a row's leading label, until its first field
   int nextRow = 0;
 };
 
@@ -103,13 +104,15 @@ Dialog::Dialog(QString caption, Options options)
   auto addButton = [&](int id, const QString& text) {
     auto* b = new QPushButton(text);
     bar->addWidget(b);
-    Control& c = add(id, b, {});
+    Control& c = add(id, b, {}, false);
     watchChange(c);
     return b;
   };
+  // Help has no mnemonic: F1 is its key, and "&Help" would take Alt+H from
+  // fields such as "&Height:".
   addButton(IDOK, QStringLiteral("OK"))->setDefault(true);
   addButton(IDCANCEL, QStringLiteral("Cancel"));
-  if (options_.buttons == Buttons::OkCancelHelp) addButton(IDHELP, QStringLiteral("&Help"));
+  if (options_.buttons == Buttons::OkCancelHelp) addButton(IDHELP, QStringLiteral("Help"));
   onClick(IDOK, [this] { onOk(); });
   onClick(IDCANCEL, [this] { onCancel(); });
   onClick(IDHELP, [this] { showHelpTopic(helpFilePath(), help_.dialog); });
@@ -130,7 +133,10 @@ void Dialog::place(QWidget* field, QLabel* label) {
     if (label) c.row->addWidget(label);
     c.row->addWidget(field);
     // The row's leading label names the row: its mnemonic goes to the first field.
-    if (QWidget* holder = c.row->parentWidget(); holder && !holder->focusProxy()) holder->setFocusProxy(field);
+    if (c.lead) {
+      c.lead->setBuddy(field);
+      c.lead = nullptr;
+    }
     return;
   }
   if (label) {
@@ -161,6 +167,7 @@ void Dialog::beginRow(const QString& label) {
   if (lead) lead->setBuddy(holder);
   auto inner = std::make_unique<Container>();
   inner->row = row;
+  inner->lead = lead;
   containers_.push_back(std::move(inner));
 }
 
@@ -168,7 +175,7 @@ void Dialog::end() {
   if (containers_.size() > 1) containers_.pop_back();
 }
 
-Control& Dialog::add(int id, QWidget* widget, const QString& labelText) {
+Control& Dialog::add(int id, QWidget* widget, const QString& labelText, bool placeInBody) {
   controls_.emplace_back();
   Control& c = controls_.back();
   c.id_ = id;
@@ -182,7 +189,7 @@ Control& Dialog::add(int id, QWidget* widget, const QString& labelText) {
     byId_[id] = &c;
   }
   widget->installEventFilter(window_);
-  place(widget, c.label_);
+  if (placeInBody) place(widget, c.label_);
   return c;
 }
 
@@ -771,8 +778,9 @@ bool Dialog::handleHostKey(uint32_t keysym, uint32_t modifiers) {
         focused->click();
         return true;
       }
+      // A hidden default button is not pressed, as in Qt's own key handling.
       for (QPushButton* b : window_->findChildren<QPushButton*>())
-        if (b->isDefault() && b->isEnabled()) {
+        if (b->isDefault() && b->isEnabled() && b->isVisibleTo(window_)) {
           b->click();
           return true;
         }

@@ -224,7 +224,7 @@ class Dialog {
 
  private:
   friend class DialogWindow;
-  Control& add(int id, QWidget* widget, const QString& label);
+  Control& add(int id, QWidget* widget, const QString& label, bool placeInBody = true);
   void place(QWidget* field, QLabel* label);
   void watchChange(Control& c);
   void focusWidget(QWidget* widget);

@@ -17,7 +17,12 @@ void DialogWindow::reject() { owner_.onCancel(); }
 
 bool DialogWindow::event(QEvent* event) {
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-    owner_.helpAt(QCursor::pos());
+    // Shift+F1 is the keyboard's way to the caption's "?" button, which
+    // many window managers do not draw.
+    if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ShiftModifier)
+      QWhatsThis::enterWhatsThisMode();
+    else
+      owner_.helpAt(QCursor::pos());
     return true;
   }
   return QDialog::event(event);

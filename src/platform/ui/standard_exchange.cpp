@@ -1,6 +1,7 @@
 #include "platform/ui/standard_exchange.h"
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -39,11 +40,14 @@ std::optional<unsigned> parseUnsigned(const QString& text) {
 }
 
 std::optional<double> parseReal(const QString& text) {
-  const QByteArray bytes = text.trimmed().toLatin1();
+  // from_chars reads C notation whatever locale the host has set.
+  QByteArray bytes = text.trimmed().toLatin1();
+  if (bytes.startsWith('+')) bytes.remove(0, 1);
   if (bytes.isEmpty()) return std::nullopt;
-  char* end = nullptr;
-  double v = std::strtod(bytes.constData(), &end);
-  if (end == bytes.constData() || *end != '\0' || !std::isfinite(v)) return std::nullopt;
+  double v = 0;
+  const char* end = bytes.constData() + bytes.size();
+  auto [ptr, ec] = std::from_chars(bytes.constData(), end, v);
+  if (ec != std::errc() || ptr != end || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 

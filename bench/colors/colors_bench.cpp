@@ -1,0 +1,73 @@
+// The host's start-up call for colours: KVAux_ColorsInitFromPath on a
+// COLORS.INI with the five built-in schemes and twenty user schemes.
+#include <benchmark/benchmark.h>
+#include <kvaux/kvaux.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "colors/color_file.h"
+#include "colors/color_store.h"
+#include "platform/ini_document.h"
+
+namespace {
+
+constexpr int kUserSchemes = 20;
+
+kvaux::ColorFile sampleFile() {
+  kvaux::ColorFile file;
+  int seed = 0;
+  auto add = [&](std::string section, std::string key, std::string name) {
+    kvaux::ColorScheme s{std::move(key), std::move(name), kvaux::defaultSchemePalette(), 0};
+    for (int i = 0; i < KVAUX_PALETTE_FILE_COLORS; ++i)
+      s.palette.colors[i] = kvaux::packColor((seed * 11 + i) % 256, (seed * 37 + 3 * i) % 256, (seed * 53 + 7 * i) % 256);
+    for (int k = 0; k < KVAUX_PALETTE_ENTITY_COLORS; ++k) s.palette.entityColors[k] = (seed + k) % 64;
+    ++seed;
+    file.sections.push_back(std::move(section));
+    file.schemes.push_back(std::move(s));
+  };
+  for (std::string_view key : kvaux::kBuiltInSchemeKeys) add(std::string(key), std::string(key), {});
+  for (int n = 1; n <= kUserSchemes; ++n)
+    add("CustomScheme" + std::to_string(n), "CustomScheme", "User scheme " + std::to_string(n));
+  file.currentKey = "CustomScheme7";
+  for (int i = 0; i < 16; ++i) file.map16To64[i] = i * 4;
+  for (int i = 0; i < KVAUX_PALETTE_FILE_COLORS; ++i) file.map64To16[i] = i / 4;
+  return file;
+}
+
+void BM_ColorsInitFromPath(benchmark::State& state) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "kvaux-bench-XXXXXX").string();
+  const std::filesystem::path folder = ::mkdtemp(pattern.data());
+  std::ofstream(folder / "COLORS.INI", std::ios::binary) << kvaux::colorFileText(sampleFile());
+  SchemePalette host{};
+  for (auto _ : state) {
+    // Each load appends its schemes, as the host's one call at start-up does
+    // to an empty store.
+    state.PauseTiming();
+    kvaux::colorStore() = kvaux::ColorStore{};
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(KVAux_ColorsInitFromPath(folder.c_str(), &host));
+  }
+  state.counters["schemes"] = double(kvaux::colorStore().schemeCount());
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ColorsInitFromPath)->Unit(benchmark::kMicrosecond);
+
+// The two halves of a load: parsing the text, and reading the schemes,
+// settings and maps out of the parsed file.
+void BM_ParseColorFile(benchmark::State& state) {
+  const std::string text = kvaux::colorFileText(sampleFile());
+  for (auto _ : state) benchmark::DoNotOptimize(kvaux::profile::IniDocument::parse(text));
+}
+BENCHMARK(BM_ParseColorFile)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadColorFile(benchmark::State& state) {
+  const auto doc = kvaux::profile::IniDocument::parse(kvaux::colorFileText(sampleFile()));
+  for (auto _ : state) benchmark::DoNotOptimize(kvaux::readColorFile(doc));
+}
+BENCHMARK(BM_ReadColorFile)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,128 @@
+// Reading COLORS.INI. The file comes from outside: a missing key, a value
+// that is not a 32-bit number or a colour component outside 0-255 gives the
+// key's default, and a user-scheme count larger than the file could hold is
+// cut down to the number of sections present. Numbers are read as "%d" and
+// "%d, %d, %d" read them, digits only, so no locale plays a part.
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "colors/color_file.h"
+#include "colors/color_file_keys.h"
+#include "platform/c_format.h"
+#include "platform/ini_document.h"
+
+namespace kvaux {
+namespace {
+
+using profile::IniDocument;
+
+// A value as the profile functions read it: trimmed, without enclosing
+// quotes; nothing when the key is missing.
+std::optional<std::string_view> valueOf(const IniDocument& doc, std::string_view section, std::string_view key) {
+  const std::string* v = doc.find(section, key);
+  if (!v) return std::nullopt;
+  return profile::unquote(*v);
+}
+
+bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Reads a number as "%d" does (blanks, a sign, decimal digits, the rest left
+// for what follows) and moves `text` past it, but refuses a number outside
+// the 32-bit range rather than giving an arbitrary value.
+bool takeInt(std::string_view& text, int& out) {
+  std::size_t i = 0;
+  while (i < text.size() && isSpace(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  unsigned long long magnitude = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data() + i, end, magnitude);
+  if (error != std::errc{} || magnitude > (negative ? 2147483648ull : 2147483647ull)) return false;
+  out = static_cast<int>(negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude));
+  text.remove_prefix(static_cast<std::size_t>(stop - text.data()));
+  return true;
+}
+
+bool takeChar(std::string_view& text, char c) {
+  if (text.empty() || text.front() != c) return false;
+  text.remove_prefix(1);
+  return true;
+}
+
+int intValue(const IniDocument& doc, std::string_view section, std::string_view key, int fallback) {
+  auto text = valueOf(doc, section, key);
+  int n = 0;
+  return text && takeInt(*text, n) ? n : fallback;
+}
+
+std::string textValue(const IniDocument& doc, std::string_view section, std::string_view key,
+                      std::string_view fallback) {
+  return std::string(valueOf(doc, section, key).value_or(fallback));
+}
+
+bool isComponent(int c) { return c >= 0 && c <= 255; }
+
+// "red, green, blue"; black when missing or malformed.
+uint32_t colorValue(const IniDocument& doc, std::string_view section, std::string_view key) {
+  auto text = valueOf(doc, section, key);
+  if (!text) return 0;
+  std::string_view& rest = *text;
+  int r = 0, g = 0, b = 0;
+  const bool read = takeInt(rest, r) && takeChar(rest, ',') && takeInt(rest, g) && takeChar(rest, ',') &&
+                    takeInt(rest, b);
+  return read && isComponent(r) && isComponent(g) && isComponent(b) ? packColor(r, g, b) : 0;
+}
+
+void readScheme(const IniDocument& doc, const std::string& section, ColorScheme& scheme) {
+  const auto* builtIn = std::find(std::begin(kBuiltInSchemeKeys), std::end(kBuiltInSchemeKeys), section);
+  if (builtIn != std::end(kBuiltInSchemeKeys)) {
+    scheme.key = section;
+    scheme.name = kBuiltInSchemeNames[builtIn - std::begin(kBuiltInSchemeKeys)];
+  } else {
+    scheme.key = kCustomSchemeKey;
+    scheme.name = textValue(doc, section, "Name", "Custom");
+  }
+  SchemePalette& p = scheme.palette;
+  p = defaultSchemePalette();
+  const auto& colorKeys = colorKeyNames();
+  for (std::size_t i = 0; i < colorKeys.size(); ++i) p.colors[i] = colorValue(doc, section, colorKeys[i]);
+  p.MaxColors = intValue(doc, section, "MaxColors", p.MaxColors);
+  for (const EntityKey& k : kEntityKeys) p.entityColors[k.slot] = intValue(doc, section, k.name, k.fallback);
+}
+
+}  // namespace
+
+SchemePalette defaultSchemePalette() {
+  SchemePalette p{};
+  p.MaxColors = kDefaultMaxColors;
+  for (const EntityKey& k : kEntityKeys) p.entityColors[k.slot] = k.fallback;
+  return p;
+}
+
+ColorFile readColorFile(const IniDocument& doc) {
+  constexpr std::string_view settings = "DefaultSettings";
+  ColorFile file;
+  file.surfaceArrowSameAsElement = intValue(doc, settings, "SArrowSameAsElement", 0) == 1;
+  file.useCurColorForToolpath = intValue(doc, settings, "UseCurColorForToolpath", 0);
+  file.currentKey = textValue(doc, settings, "CurrentScheme", "DefaultScheme");
+  file.defaultKey = textValue(doc, settings, "DefaultScheme", "DefaultScheme");
+
+  const int sectionCount = static_cast<int>(doc.sectionNames().size());
+  const int customCount = std::clamp(intValue(doc, settings, "NumCustomScheme", 0), 0, sectionCount);
+  file.sections.reserve(std::size(kBuiltInSchemeKeys) + std::size_t(customCount));
+  for (std::string_view key : kBuiltInSchemeKeys) file.sections.emplace_back(key);
+  for (int n = 1; n <= customCount; ++n)
+    file.sections.push_back(platform::formatC("%s%d", kCustomSchemeKey.data(), n));
+  file.schemes.resize(file.sections.size());
+  for (std::size_t i = 0; i < file.sections.size(); ++i) readScheme(doc, file.sections[i], file.schemes[i]);
+
+  const auto& colorKeys = colorKeyNames();
+  for (std::size_t i = 0; i < file.map16To64.size(); ++i)
+    file.map16To64[i] = intValue(doc, "ColorMap16To64", colorKeys[i], 0);
+  for (std::size_t i = 0; i < file.map64To16.size(); ++i)
+    file.map64To16[i] = intValue(doc, "ColorMap64To16", colorKeys[i], 0);
+  return file;
+}
+
+}  // namespace kvaux

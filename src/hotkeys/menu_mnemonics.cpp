@@ -1,0 +1,27 @@
+#include "hotkeys/menu_mnemonics.h"
+
+#include <cstring>
+
+namespace kvaux {
+
+void MenuMnemonics::rebuild(const char (*titles)[kMenuTitleSize]) {
+  for (std::size_t i = 0; i < kMenuTitleCount; ++i) {
+    MenuMnemonic& slot = slots_[i];
+    slot = {};
+    if (!titles) continue;
+    const std::string_view title(titles[i], ::strnlen(titles[i], kMenuTitleSize));
+    const std::size_t amp = title.find('&');
+    if (amp == std::string_view::npos) continue;
+    slot.menuName = std::string(title.substr(0, amp)).append(title.substr(amp + 1));
+    if (amp + 1 < title.size()) slot.character = static_cast<unsigned char>(title[amp + 1]);
+  }
+}
+
+const MenuMnemonic* MenuMnemonics::find(std::string_view keyText) const {
+  if (keyText.size() != 1) return nullptr;
+  for (const MenuMnemonic& slot : slots_)
+    if (slot.character != 0 && slot.character == static_cast<unsigned char>(keyText.front())) return &slot;
+  return nullptr;
+}
+
+}  // namespace kvaux

@@ -1,0 +1,63 @@
+#include "hotkeys/scheme_file.h"
+
+#include <algorithm>
+
+#include "hotkeys/hotkey_commands.h"
+#include "platform/ini_document.h"
+#include "platform/profile.h"
+
+namespace kvaux {
+namespace {
+
+using profile::Entry;
+
+// The value of the first key of that name, as the profile read functions
+// return it; "NOHOTKEY" when the key is missing.
+std::string_view valueOf(const std::vector<Entry>& section, std::string_view key) {
+  const profile::NoCaseEqual same;
+  for (const auto& [name, value] : section)
+    if (same(name, key)) return profile::unquote(value);
+  return kNoHotkey;
+}
+
+void appendEntries(HotkeyTable& table, std::string_view value, uint32_t command) {
+  if (value == kNoHotkey) return;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = value.find(',', start);
+    const std::string_view piece = value.substr(start, comma == std::string_view::npos ? comma : comma - start);
+    if (!piece.empty() && piece != kNoHotkey) table.push_back(makeHotkeyEntry(piece, command));
+    if (comma == std::string_view::npos) return;
+    start = comma + 1;
+  }
+}
+
+}  // namespace
+
+HotkeyTable readHotkeyScheme(std::string_view file, std::string_view scheme) {
+  const std::vector<Entry> section = profile::readSection(file, scheme);
+  HotkeyTable table;
+  for (uint32_t command = 0; command < kHotkeyCommandCount; ++command)
+    appendEntries(table, valueOf(section, kHotkeyCommands[command].name), command);
+  return table;
+}
+
+bool writeHotkeyScheme(std::string_view file, std::string_view scheme, const HotkeyTable& table) {
+  // Built in memory as key-by-key writes into the emptied section would leave
+  // it, then written at once.
+  std::vector<Entry> section;
+  for (const HotkeyEntry& entry : table) {
+    if (entry.commandIndex >= kHotkeyCommandCount) continue;
+    const std::string_view name = kHotkeyCommands[entry.commandIndex].name;
+    auto present = std::find_if(section.begin(), section.end(), [&](const Entry& e) { return e.first == name; });
+    if (present == section.end())
+      section.emplace_back(std::string(name), entry.keyText);
+    else if (present->second == kNoHotkey)
+      present->second = entry.keyText;
+    else
+      present->second = entry.keyText + "," + present->second;
+  }
+  return profile::writeSection(file, scheme, section);
+}
+
+}  // namespace kvaux

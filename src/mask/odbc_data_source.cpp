@@ -1,0 +1,82 @@
+#include "mask/odbc_data_source.h"
+
+#include "platform/paths.h"
+#include "platform/profile.h"
+
+namespace kvaux::mask {
+namespace {
+
+constexpr std::string_view kSection = "ODBC_Data";
+
+std::string folderOf(std::string_view file) {
+  const auto slash = file.rfind('/');
+  return slash == std::string_view::npos ? std::string() : std::string(file.substr(0, slash + 1));
+}
+
+// The templates folder with a trailing separator; empty when not set.
+std::string templatesFolder(std::string_view configFile) {
+  std::string folder = paths::normalize(profile::readString(configFile, "DefaultPath", "MaskingTemplatesPath"));
+  if (folder.empty()) return folder;
+  if (folder.front() != '/') folder = folderOf(configFile) + folder;
+  if (folder.back() != '/') folder += '/';
+  return folder;
+}
+
+void addUnlessEmpty(OdbcDataSource& source, std::string key, std::string value) {
+  if (!value.empty()) source.attributes.emplace_back(std::move(key), std::move(value));
+}
+
+void addExtraAttributes(OdbcDataSource& source, std::string_view pieces) {
+  for (std::size_t start = 0; start < pieces.size();) {
+    const std::size_t end = std::min(pieces.find(';', start), pieces.size());
+    const std::string_view piece = pieces.substr(start, end - start);
+    const std::size_t equals = piece.find('=');
+    if (equals != std::string_view::npos && equals > 0)
+      addUnlessEmpty(source, std::string(piece.substr(0, equals)), std::string(piece.substr(equals + 1)));
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
+std::string OdbcDataSource::name() const {
+  for (const auto& [key, value] : attributes)
+    if (key == "DSN") return value;
+  return std::string(kBuiltInDataSourceName);
+}
+
+OdbcDataSource readOdbcDataSource(std::string_view configFile) {
+  const auto key = [&](std::string_view name) { return profile::readString(configFile, kSection, name); };
+  OdbcDataSource source;
+  source.driver = key("Driver");
+  if (source.driver.empty()) source.driver = kBuiltInDriver;
+  source.userId = key("UID");
+  source.password = key("PWD");
+  const std::string folder = templatesFolder(configFile);
+  if (key("AlternateODBC") == "Active") {
+    addUnlessEmpty(source, "DSN", key("DSN"));
+    std::string databaseKey = key("DatabaseKey");
+    if (databaseKey.empty()) databaseKey = "DBNAME";
+    const std::string database = key("FileLocation") + folder + key("Filename");
+    addUnlessEmpty(source, databaseKey, database);
+    addUnlessEmpty(source, "UID", source.userId);
+    addUnlessEmpty(source, "CharacterSet", key("CharacterSet"));
+    addUnlessEmpty(source, "Dialect", key("Dialect"));
+    addExtraAttributes(source, key("Attributes"));
+  } else {
+    source.attributes = {{"DSN", std::string(kBuiltInDataSourceName)},
+                         {"DBNAME", "localhost:" + folder + "KelvaneLibrary.fdb"}};
+    addUnlessEmpty(source, "UID", source.userId);
+    source.attributes.emplace_back("CharacterSet", "UTF8");
+    source.attributes.emplace_back("Dialect", "3");
+  }
+  return source;
+}
+
+std::string attributeString(const OdbcDataSource& source) {
+  std::string text;
+  for (const auto& [key, value] : source.attributes) text += key + '=' + value + ';';
+  return text;
+}
+
+}  // namespace kvaux::mask

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include "gallery/render.h"
+#include "platform/ui/dialog.h"
+
+namespace kvaux::gallery {
+namespace {
+
+struct Circle {
+  double radius = 2;
+  int filled = 0;
+};
+
+class CircleDialog : public ui::Dialog {
+ public:
+  explicit CircleDialog(Circle& c) : ui::Dialog("Circle") {
+    real(1001, "&Radius:", c.radius, ui::RealRange::pos());
+    check(1002, "&Filled", c.filled);
+  }
+};
+
+// A dialog that will not be rejected, and asks before it would go.
+class StubbornDialog : public QDialog {
+ public:
+  StubbornDialog() {
+    setWindowTitle("Stubborn");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Stays open", this));
+  }
+  void reject() override {
+    QMessageBox::question(this, "KELVANE", "Leave without saving?");
+  }
+};
+
+int visibleWindows() {
+  int n = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible();
+  return n;
+}
+
+class RenderTest : public ::testing::Test {
+ protected:
+  QString png(const char* name) const { return dir_.filePath(name); }
+  QTemporaryDir dir_;
+};
+
+TEST_F(RenderTest, RendersAToolkitDialogAndCancelsIt) {
+  Circle circle;
+  int result = -2;
+  const Rendering r = renderFirstWindow(
+      [&] {
+        CircleDialog d(circle);
+        result = d.runModal();
+      },
+      png("circle.png"));
+  EXPECT_TRUE(r.pictureMade);
+  EXPECT_EQ(r.caption, "Circle");
+  EXPECT_EQ(r.windowsClosed, 1);
+  EXPECT_EQ(result, ui::IDCANCEL);
+  EXPECT_EQ(circle.radius, 2);
+  const QImage picture(png("circle.png"));
+  EXPECT_GT(picture.width(), 50);
+  EXPECT_GT(picture.height(), 20);
+  EXPECT_EQ(visibleWindows(), 0);
+}
+
+TEST_F(RenderTest, ACallThatOpensNothingMakesNoPicture) {
+  bool called = false;
+  const Rendering r = renderFirstWindow([&] { called = true; }, png("none.png"));
+  EXPECT_TRUE(called);
+  EXPECT_FALSE(r.pictureMade);
+  EXPECT_EQ(r.windowsClosed, 0);
+  EXPECT_FALSE(QFile::exists(png("none.png")));
+}
+
+TEST_F(RenderTest, ADialogThatRefusesToCloseIsHiddenAndItsQuestionClosed) {
+  int result = -2;
+  const Rendering r = renderFirstWindow(
+      [&] {
+        StubbornDialog d;
+        result = d.exec();
+      },
+      png("stubborn.png"));
+  EXPECT_TRUE(r.pictureMade);
+  EXPECT_EQ(r.caption, "Stubborn");
+  EXPECT_EQ(r.windowsClosed, 2);  // the dialog and its question
+  EXPECT_EQ(result, QDialog::Rejected);
+  EXPECT_EQ(visibleWindows(), 0);
+}
+
+TEST_F(RenderTest, AMessageBoxBeforeTheDialogGivesWayToTheDialog) {
+  const Rendering r = renderFirstWindow(
+      [&] {
+        QMessageBox::warning(nullptr, "WARNING", "The settings file is missing.");
+        Circle circle;
+        CircleDialog(circle).runModal();
+      },
+      png("warned.png"));
+  EXPECT_TRUE(r.pictureMade);
+  EXPECT_EQ(r.caption, "Circle");
+  EXPECT_EQ(r.windowsClosed, 2);
+}
+
+TEST_F(RenderTest, AMessageBoxAloneIsThePicture) {
+  const Rendering r = renderFirstWindow(
+      [&] { QMessageBox::information(nullptr, "KELVANE", "Done."); }, png("box.png"));
+  EXPECT_TRUE(r.pictureMade);
+  EXPECT_EQ(r.caption, "KELVANE");
+}
+
+TEST_F(RenderTest, AWindowLeftOpenByTheCallIsRenderedAndClosed) {
+  auto* modeless = new QDialog;
+  modeless->setAttribute(Qt::WA_DeleteOnClose);
+  modeless->setWindowTitle("Messages");
+  const Rendering r = renderFirstWindow([&] { modeless->show(); }, png("modeless.png"));
+  EXPECT_TRUE(r.pictureMade);
+  EXPECT_EQ(r.caption, "Messages");
+  EXPECT_EQ(visibleWindows(), 0);
+}
+
+TEST_F(RenderTest, WindowsOpenBeforeTheCallAreLeftAlone) {
+  QWidget host;
+  host.setWindowTitle("Host");
+  host.show();
+  const Rendering r = renderFirstWindow([] {}, png("host.png"));
+  EXPECT_FALSE(r.pictureMade);
+  EXPECT_TRUE(host.isVisible());
+}
+
+}  // namespace
+}  // namespace kvaux::gallery

@@ -1,0 +1,25 @@
+#pragma once
+// Pictures of dialogs: runs a call that opens a dialog (usually an export of
+// the library with a sample record), renders the first window the call opens
+// and closes every window it opens, so the call returns. Works on whatever
+// platform the application runs on (offscreen or a display).
+#include <QString>
+
+#include <functional>
+
+namespace kvaux::gallery {
+
+struct Rendering {
+  bool pictureMade = false;  // a non-empty PNG was written
+  QString caption;           // of the rendered window
+  int windowsClosed = 0;     // every window the call opened, the rendered one too
+};
+
+// Runs `invoke`; the first top-level window that appears while it runs (or
+// that it leaves open) is grabbed into `pngPath` and rejected; any later
+// window (a message box the dialog asks on its way out) is closed as well.
+// A window that refuses to close is hidden, which ends its modal loop. A call
+// that opens nothing simply returns: no picture.
+Rendering renderFirstWindow(const std::function<void()>& invoke, const QString& pngPath);
+
+}  // namespace kvaux::gallery

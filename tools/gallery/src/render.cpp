@@ -1,0 +1,133 @@
+#include "gallery/render.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QHash>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <QWidget>
+
+namespace kvaux::gallery {
+namespace {
+
+// How often windows the call left open are looked for; a window asked to
+// close once and still shown at the next look is hidden.
+constexpr int kSweepMs = 100;
+// Rounds of closing after the call returned: closing one window may open
+// another (a question on the way out), but never without end.
+constexpr int kFinishRounds = 20;
+
+// Real windows: not the popups, tool tips and splash screens widgets open.
+bool isWindowOfTheCall(const QWidget* w) {
+  if (!w->isWindow()) return false;
+  switch (w->windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Tool:
+      return true;
+    default:
+      return false;
+  }
+}
+
+class Session : public QObject {
+ public:
+  explicit Session(QString pngPath) : pngPath_(std::move(pngPath)) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) before_.insert(w);
+    qApp->installEventFilter(this);
+    connect(&sweep_, &QTimer::timeout, this, [this] { closeWindowsOfTheCall(); });
+    sweep_.start(kSweepMs);
+  }
+  ~Session() override { qApp->removeEventFilter(this); }
+
+  // After the call: windows it left open (modeless ones) are rendered and
+  // closed too.
+  void finish() {
+    sweep_.stop();
+    for (int round = 0; round < kFinishRounds; ++round) {
+      QCoreApplication::processEvents();
+      if (!closeWindowsOfTheCall()) break;
+    }
+  }
+
+  Rendering result;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+      auto* w = static_cast<QWidget*>(watched);
+      if (isWindowOfTheCall(w) && !before_.contains(w)) {
+        // Handled once the window is up and its modal loop (if any) runs.
+        QPointer<QWidget> guard(w);
+        QMetaObject::invokeMethod(
+            this, [this, guard] { if (guard) handle(guard); }, Qt::QueuedConnection);
+      }
+    }
+    return false;
+  }
+
+ private:
+  void handle(QWidget* w) {
+    if (!w->isVisible()) return;
+    const bool messageBox = qobject_cast<QMessageBox*>(w) != nullptr;
+    // A message box stands for the call only until a dialog shows up.
+    if (!rendered_ || (renderedMessageBox_ && !messageBox)) render(w, messageBox);
+    close(w);
+  }
+
+  void render(QWidget* w, bool messageBox) {
+    rendered_ = true;
+    renderedMessageBox_ = messageBox;
+    const QPixmap picture = w->grab();
+    result.caption = w->windowTitle();
+    result.pictureMade = !picture.isNull() && picture.save(pngPath_, "PNG");
+  }
+
+  void close(QWidget* w) {
+    int& asked = closeRequests_[w];
+    if (asked++ == 0) {
+      ++result.windowsClosed;
+      if (auto* dialog = qobject_cast<QDialog*>(w))
+        dialog->reject();
+      else
+        w->close();
+    } else {
+      w->hide();  // ends a modal loop whatever the dialog thinks of rejecting
+    }
+  }
+
+  // Returns whether a window of the call was still shown.
+  bool closeWindowsOfTheCall() {
+    bool found = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible() || !isWindowOfTheCall(w) || before_.contains(w)) continue;
+      found = true;
+      handle(w);
+    }
+    return found;
+  }
+
+  QString pngPath_;
+  QSet<QWidget*> before_;
+  QHash<QWidget*, int> closeRequests_;
+  QTimer sweep_;
+  bool rendered_ = false;
+  bool renderedMessageBox_ = false;
+};
+
+}  // namespace
+
+Rendering renderFirstWindow(const std::function<void()>& invoke, const QString& pngPath) {
+  Session session(pngPath);
+  invoke();
+  session.finish();
+  return session.result;
+}
+
+}  // namespace kvaux::gallery

@@ -1,0 +1,21 @@
+#pragma once
+// Every command of the host, subsystem by subsystem. A subsystem's entries
+// live in commands/<subsystem>.cpp; a new export is one entry there.
+#include <vector>
+
+#include "command.h"
+
+namespace kvaux::host {
+
+std::vector<Command> frameCommands();
+std::vector<Command> unitCommands();
+std::vector<Command> parameterCommands();
+std::vector<Command> colorCommands();
+std::vector<Command> hotkeyCommands();
+std::vector<Command> messageCommands();
+std::vector<Command> progressCommands();
+
+// All of them, in the order the host lists them.
+const std::vector<Command>& allCommands();
+
+}  // namespace kvaux::host
