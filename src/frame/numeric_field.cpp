@@ -77,7 +77,9 @@ bool checkRealRange(QLineEdit* field, double value, double low, double high, boo
     ui::reportRangeFailure(ui::msg::numberRange(formatPlain(adjustedLow), formatPlain(adjustedHigh)));
     return false;
   }
-  field->setMaxLength(kRealFieldLimit);
+  // Setting the limit re-sets the text, which would drop the selection and
+  // caret of a field the user is in.
+  if (field->maxLength() != kRealFieldLimit) field->setMaxLength(kRealFieldLimit);
   return true;
 }
 
