@@ -9,6 +9,7 @@ packages=(
   libxcb1-dev libcairo2-dev
   fonts-dejavu-core xvfb xauth
   libchm-dev fp-utils
+  unixodbc unixodbc-dev libsqliteodbc odbc-postgresql postgresql sqlite3 libqt6sql6-sqlite
 )
 missing=()
 for p in "${packages[@]}"; do

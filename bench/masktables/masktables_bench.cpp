@@ -58,7 +58,7 @@ void makeDatabase() {
   setup.database = setup.folder + "/KelvaneLibrary.db";
   setup.config = setup.folder + "/KELVANE.ini";
   std::ofstream(setup.config) << "[ODBC_Data]\nAlternateODBC=Active\nDSN=KelvaneLibrary Bench\nDriver=SQLite3\n"
-                                 "DatabaseKey=Database\nAttributes=\nFilename=" << setup.database << "\nUID=u\nPWD=p\n";
+                                 "DatabaseKey=Database\nFilename=" << setup.database << "\nUID=u\nPWD=p\n";
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("build"));
     db.setDatabaseName(QString::fromStdString(setup.database));

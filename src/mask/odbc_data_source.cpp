@@ -1,5 +1,7 @@
 #include "mask/odbc_data_source.h"
 
+#include <filesystem>
+
 #include "platform/paths.h"
 #include "platform/profile.h"
 
@@ -8,16 +10,20 @@ namespace {
 
 constexpr std::string_view kSection = "ODBC_Data";
 
-std::string folderOf(std::string_view file) {
-  const auto slash = file.rfind('/');
-  return slash == std::string_view::npos ? std::string() : std::string(file.substr(0, slash + 1));
+// The folder of the file as an absolute path ending in '/'; the driver may
+// resolve a relative path from another folder.
+std::string absoluteFolderOf(std::string_view file) {
+  std::error_code ignored;
+  std::string folder = std::filesystem::absolute(std::filesystem::path(file).parent_path(), ignored).string();
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
 }
 
 // The templates folder with a trailing separator; empty when not set.
 std::string templatesFolder(std::string_view configFile) {
   std::string folder = paths::normalize(profile::readString(configFile, "DefaultPath", "MaskingTemplatesPath"));
   if (folder.empty()) return folder;
-  if (folder.front() != '/') folder = folderOf(configFile) + folder;
+  if (folder.front() != '/') folder = absoluteFolderOf(configFile) + folder;
   if (folder.back() != '/') folder += '/';
   return folder;
 }

@@ -90,17 +90,8 @@ bool PostgresServer::start() {
     return false;
   }
   running_ = true;
-  QProcess psql;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("PGPASSWORD"), QLatin1String(kPassword));
-  psql.setProcessEnvironment(environment);
-  psql.start(QString::fromStdString(binaries_ + "/psql"),
-             {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
-              QStringLiteral("-h"), QString::fromStdString(folder_), QStringLiteral("-p"), QString::number(port_),
-              QStringLiteral("-U"), QLatin1String(kUser), QStringLiteral("-d"), QStringLiteral("postgres"),
-              QStringLiteral("-c"), QStringLiteral("CREATE DATABASE %1").arg(QLatin1String(kDatabase))});
-  if (!psql.waitForFinished(60000) || psql.exitCode() != 0) {
-    failure_ = "cannot create the template database: " + psql.readAllStandardError().toStdString();
+  if (!psql("postgres", {QStringLiteral("-c"), QStringLiteral("CREATE DATABASE %1").arg(QLatin1String(kDatabase))})) {
+    failure_ = "cannot create the template database";
     return false;
   }
   return true;
@@ -118,17 +109,22 @@ PostgresServer::~PostgresServer() {
   if (!folder_.empty()) fs::remove_all(folder_, ignored);
 }
 
-bool PostgresServer::runScript(const std::string& sqlFile) const {
-  QProcess psql;
+bool PostgresServer::psql(const char* database, const QStringList& arguments) const {
+  QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("PGPASSWORD"), QLatin1String(kPassword));
-  psql.setProcessEnvironment(environment);
-  psql.start(QString::fromStdString(binaries_ + "/psql"),
-             {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
-              QStringLiteral("-h"), QString::fromStdString(folder_), QStringLiteral("-p"), QString::number(port_),
-              QStringLiteral("-U"), QLatin1String(kUser), QStringLiteral("-d"), QLatin1String(kDatabase),
-              QStringLiteral("-f"), QString::fromStdString(sqlFile)});
-  return psql.waitForFinished(60000) && psql.exitStatus() == QProcess::NormalExit && psql.exitCode() == 0;
+  process.setProcessEnvironment(environment);
+  process.start(QString::fromStdString(binaries_ + "/psql"),
+                QStringList{QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
+                            QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"), QString::fromStdString(folder_),
+                            QStringLiteral("-p"), QString::number(port_), QStringLiteral("-U"), QLatin1String(kUser),
+                            QStringLiteral("-d"), QLatin1String(database)} +
+                    arguments);
+  return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+bool PostgresServer::runScript(const std::string& sqlFile) const {
+  return psql(kDatabase, {QStringLiteral("-f"), QString::fromStdString(sqlFile)});
 }
 
 std::string writePostgresConfig(const std::string& folder, const PostgresServer& server) {

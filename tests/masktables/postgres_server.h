@@ -3,6 +3,8 @@
 // folder with initdb, listening only on a socket in that folder, started and
 // stopped with pg_ctl. The server refuses to run as root, so as root it runs
 // as the "postgres" user.
+#include <QStringList>
+
 #include <string>
 
 namespace kvaux::test {
@@ -27,6 +29,7 @@ class PostgresServer {
 
  private:
   bool start();
+  bool psql(const char* database, const QStringList& arguments) const;
 
   std::string folder_;
   std::string binaries_;
