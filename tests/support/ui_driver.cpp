@@ -20,9 +20,12 @@
 #include <QTimer>
 
 #include "platform/ui/control_id.h"
+#include "platform/ui/widget_parts.h"
 
 namespace kvaux::test {
 namespace {
+
+using ui::lineEditOf;
 
 QString plain(QString text) {
   text.remove(QLatin1Char('&'));
@@ -31,13 +34,6 @@ QString plain(QString text) {
 
 bool sameText(const QString& shown, const QString& wanted) {
   return shown == wanted || plain(shown) == plain(wanted);
-}
-
-QLineEdit* lineEditOf(QWidget* w) {
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return e;
-  if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) return s->findChild<QLineEdit*>();
-  if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
-  return nullptr;
 }
 
 // Exact texts first, then texts compared without their '&', so that

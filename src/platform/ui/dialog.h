@@ -235,6 +235,7 @@ class Dialog {
   QWidget* topLevel() const;
   std::vector<std::function<void()>>& handlers(int id, int kind);
 
+  enum HandlerKind { kClick, kSelectionChange, kTextChange, kFocusLeave, kSliderRelease };
   struct Container;
   QString caption_;
   Options options_;

@@ -1,0 +1,357 @@
+// The control declarations of Dialog: each builds its widget, places it in
+// the current container and binds it to its member.
+#include <QAbstractItemDelegate>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "frame/numeric_field.h"
+#include "platform/c_format.h"
+#include "platform/ui/control_id.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/dialog_window.h"
+#include "platform/ui/list_controls.h"
+#include "platform/ui/spin_field.h"
+#include "platform/ui/standard_exchange.h"
+#include "platform/ui/widget_parts.h"
+
+namespace kvaux::ui {
+
+Control& Dialog::label(int id, const QString& text) { return add(id, new QLabel(text), {}); }
+
+Control& Dialog::edit(int id, const QString& labelText, QString& value, EditOptions options) {
+  QWidget* w;
+  if (options.multiLine) {
+    auto* e = new QPlainTextEdit;
+    e->setReadOnly(options.readOnly);
+    w = e;
+  } else {
+    auto* e = new QLineEdit;
+    e->setReadOnly(options.readOnly);
+    if (options.limit > 0) e->setMaxLength(options.limit);
+    w = e;
+  }
+  Control& c = add(id, w, labelText);
+  c.load_ = [w, &value] {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+      if (e->text() != value) e->setText(value);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w); p->toPlainText() != value) {
+      p->setPlainText(value);
+    }
+  };
+  c.save_ = [w, &value, options] {
+    auto* e = qobject_cast<QLineEdit*>(w);
+    QString text = e ? e->text() : qobject_cast<QPlainTextEdit*>(w)->toPlainText();
+    if (options.limit > 0 && text.size() > options.limit) {
+      reportRangeFailure(msg::textTooLong(options.limit));
+      return false;
+    }
+    value = text;
+    return true;
+  };
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::real(int id, const QString& labelText, double& value, RealRange range, int* hasValue) {
+  auto* field = new CEqEdit;
+  Control& c = add(id, field, labelText);
+  c.load_ = [field, &value, hasValue, range] {
+    exchangeRealLoad(field, value, hasValue);
+    checkRealRange(field, value, range.low(), range.high(), false);
+  };
+  c.save_ = [field, &value, hasValue, range] {
+    if (!exchangeRealSave(field, value, hasValue)) return false;
+    if (hasValue && *hasValue == 0) return true;
+    return checkRealRange(field, value, range.low(), range.high(), true);
+  };
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::integer(int id, const QString& labelText, int& value, IntRange check,
+                         std::optional<IntRange> spin) {
+  QWidget* w = spin ? static_cast<QWidget*>(new SpinField(spin->low, spin->high)) : new QLineEdit;
+  QLineEdit* edit = lineEditOf(w);
+  Control& c = add(id, w, labelText);
+  c.load_ = [edit, &value] {
+    const QString text = QString::number(value);
+    if (edit->text() != text) edit->setText(text);
+  };
+  c.save_ = [edit, &value, check] {
+    std::optional<int> v = parseInteger(edit->text());
+    if (!v) {
+      reportParseFailure(msg::enterInteger());
+      return false;
+    }
+    if (*v < check.low || *v > check.high) {
+      reportRangeFailure(msg::integerRange(check.low, check.high));
+      return false;
+    }
+    value = *v;
+    return true;
+  };
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::unsignedInteger(int id, const QString& labelText, unsigned& value, std::optional<IntRange> check,
+                                 std::optional<IntRange> spin) {
+  QWidget* w = spin ? static_cast<QWidget*>(new SpinField(spin->low, spin->high)) : new QLineEdit;
+  QLineEdit* edit = lineEditOf(w);
+  Control& c = add(id, w, labelText);
+  c.load_ = [edit, &value] {
+    const QString text = QString::number(value);
+    if (edit->text() != text) edit->setText(text);
+  };
+  c.save_ = [edit, &value, check] {
+    std::optional<unsigned> v = parseUnsigned(edit->text());
+    if (!v) {
+      reportParseFailure(msg::enterPositiveInteger());
+      return false;
+    }
+    if (check && (static_cast<qint64>(*v) < check->low || static_cast<qint64>(*v) > check->high)) {
+      reportRangeFailure(msg::integerRange(check->low, check->high));
+      return false;
+    }
+    value = *v;
+    return true;
+  };
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::plainReal(int id, const QString& labelText, double& value, double low, double high) {
+  auto* field = new CEqEdit;
+  Control& c = add(id, field, labelText);
+  c.load_ = [field, &value] {
+    exchangeRealLoad(field, value, nullptr);
+    field->setMaxLength(kRealFieldLimit);
+  };
+  c.save_ = [field, &value, low, high] {
+    if (!parseReal(field->text())) {
+      reportParseFailure(msg::enterNumber());
+      return false;
+    }
+    if (!exchangeRealSave(field, value, nullptr)) return false;
+    if (value < low || value > high) {
+      const auto shown = [](double v) { return QString::fromStdString(platform::formatC("%.15g", v)); };
+      reportRangeFailure(msg::numberRange(shown(low), shown(high)));
+      return false;
+    }
+    return true;
+  };
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::check(int id, const QString& text, int& value) {
+  auto* box = new QCheckBox(text);
+  Control& c = add(id, box, {});
+  c.load_ = [box, &value] { box->setChecked(value != 0); };
+  c.save_ = [box, &value] {
+    value = box->isChecked() ? 1 : 0;
+    return true;
+  };
+  c.live_ = [save = c.save_] { save(); };
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::radio(const QString& labelText, std::vector<std::pair<int, QString>> buttons, int& value,
+                       Orientation orientation) {
+  auto* holder = new QWidget;
+  QBoxLayout* box = orientation == Orientation::Horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(holder))
+                                                           : new QVBoxLayout(holder);
+  box->setContentsMargins(0, 0, 0, 0);
+  std::vector<QRadioButton*> radios;
+  for (const auto& [id, text] : buttons) radios.push_back(new QRadioButton(text));
+  for (QRadioButton* r : radios) box->addWidget(r);
+  if (orientation == Orientation::Horizontal) box->addStretch(1);
+  QLabel* lead = labelText.isEmpty() ? nullptr : new QLabel(labelText);
+  place(holder, lead);
+  Control* first = nullptr;
+  for (size_t i = 0; i < radios.size(); ++i) {
+    controls_.emplace_back();
+    Control& c = controls_.back();
+    c.id_ = buttons[i].first;
+    c.widget_ = radios[i];
+    if (c.id_ != IDSTATIC) {
+      setControlId(radios[i], c.id_);
+      byId_[c.id_] = &c;
+    }
+    radios[i]->installEventFilter(window_);
+    if (i == 0) {
+      first = &c;
+      c.label_ = lead;
+      c.load_ = [radios, &value] {
+        for (size_t k = 0; k < radios.size(); ++k) radios[k]->setChecked(static_cast<int>(k) == value);
+      };
+      c.save_ = [radios, &value] {
+        for (size_t k = 0; k < radios.size(); ++k)
+          if (radios[k]->isChecked()) value = static_cast<int>(k);
+        return true;
+      };
+    }
+    c.live_ = [save = first->save_] { save(); };
+    watchChange(c);
+  }
+  // Radio buttons of one group exclude each other even when a load leaves
+  // none checked (a value beyond the group).
+  for (QRadioButton* r : radios) r->setAutoExclusive(true);
+  return *first;
+}
+
+Control& Dialog::combo(int id, const QString& labelText, QStringList choices, int& value) {
+  auto* box = new QComboBox;
+  box->addItems(choices);
+  Control& c = add(id, box, labelText);
+  c.load_ = [box, &value] { box->setCurrentIndex(value >= 0 && value < box->count() ? value : -1); };
+  c.save_ = [box, &value] {
+    if (box->currentIndex() >= 0) value = box->currentIndex();
+    return true;
+  };
+  c.live_ = [save = c.save_] { save(); };
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::editableCombo(int id, const QString& labelText, QStringList choices, QString& value) {
+  auto* box = new QComboBox;
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->addItems(choices);
+  Control& c = add(id, box, labelText);
+  c.load_ = [box, &value] {
+    if (box->currentText() != value) box->setEditText(value);
+  };
+  c.save_ = [box, &value] {
+    value = box->currentText();
+    return true;
+  };
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::listBox(int id, const QString& labelText, SelectionMode mode) {
+  auto* list = new QListWidget;
+  list->setSelectionMode(mode == SelectionMode::Extended ? QAbstractItemView::ExtendedSelection
+                                                         : QAbstractItemView::SingleSelection);
+  Control& c = add(id, list, labelText);
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::checkList(int id, const QString& labelText) {
+  Control& c = listBox(id, labelText, SelectionMode::Single);
+  auto* list = static_cast<QListWidget*>(c.widget_);
+  QObject::connect(list, &QListWidget::itemChanged, window_, [this, id, list](QListWidgetItem* item) {
+    if (loading_) return;
+    if (auto it = notifyHandlers_.find(id); it != notifyHandlers_.end())
+      it->second(Notify::ItemChecked, list->row(item), 0);
+    applyRules();
+  });
+  return c;
+}
+
+Control& Dialog::reportList(int id, const QString& labelText, QStringList columns) {
+  auto* list = new QTreeWidget;
+  list->setRootIsDecorated(false);
+  list->setUniformRowHeights(true);
+  list->setColumnCount(static_cast<int>(columns.size()));
+  list->setHeaderLabels(columns);
+  list->setMouseTracking(true);
+  list->header()->setSectionsClickable(true);
+  Control& c = add(id, list, labelText);
+  auto notify = [this, id](Notify what, int row, int column) {
+    if (loading_) return;
+    if (auto it = notifyHandlers_.find(id); it != notifyHandlers_.end()) it->second(what, row, column);
+  };
+  QObject::connect(list->header(), &QHeaderView::sectionClicked, window_,
+                   [notify](int column) { notify(Notify::HeaderClicked, -1, column); });
+  QObject::connect(list, &QTreeWidget::itemEntered, window_, [notify, list](QTreeWidgetItem* item, int column) {
+    notify(Notify::HotItem, list->indexOfTopLevelItem(item), column);
+  });
+  // A cell edited in place by the user, not any change the dialog makes.
+  QObject::connect(reportDelegate(list), &QAbstractItemDelegate::closeEditor, window_,
+                   [notify, list](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                     if (hint == QAbstractItemDelegate::RevertModelCache) return;
+                     notify(Notify::CellEdited, list->currentIndex().row(), list->currentIndex().column());
+                   });
+  QObject::connect(list, &QTreeWidget::itemActivated, window_, [notify, list](QTreeWidgetItem* item, int column) {
+    notify(Notify::ItemActivated, list->indexOfTopLevelItem(item), column);
+  });
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::tree(int id, const QString& labelText) {
+  auto* t = new QTreeWidget;
+  t->setHeaderHidden(true);
+  Control& c = add(id, t, labelText);
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::slider(int id, const QString& labelText, int& value, IntRange range, int tickInterval) {
+  auto* s = new QSlider(Qt::Horizontal);
+  s->setRange(range.low, range.high);
+  if (tickInterval > 0) {
+    s->setTickPosition(QSlider::TicksBelow);
+    s->setTickInterval(tickInterval);
+  }
+  Control& c = add(id, s, labelText);
+  c.load_ = [s, &value] { s->setValue(value); };
+  c.save_ = [s, &value] {
+    value = s->value();
+    return true;
+  };
+  c.live_ = [save = c.save_] { save(); };
+  QObject::connect(s, &QSlider::sliderReleased, window_, [this, id] {
+    for (auto& h : handlers(id, kSliderRelease)) h();
+  });
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::button(int id, const QString& text, bool isDefault) {
+  auto* b = new QPushButton(text);
+  b->setDefault(isDefault);
+  Control& c = add(id, b, {});
+  watchChange(c);
+  return c;
+}
+
+Control& Dialog::richText(int id, const QString& html) {
+  auto* body = new QTextEdit;
+  body->setReadOnly(true);
+  body->setHtml(html);
+  return add(id, body, {});
+}
+
+Control& Dialog::icon(int id, const QIcon& image) {
+  auto* l = new QLabel;
+  l->setPixmap(image.pixmap(32, 32));
+  return add(id, l, {});
+}
+
+Control& Dialog::custom(int id, const QString& labelText, QWidget* widget) {
+  Control& c = add(id, widget, labelText);
+  watchChange(c);
+  return c;
+}
+
+}  // namespace kvaux::ui

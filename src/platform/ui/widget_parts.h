@@ -1,0 +1,11 @@
+#pragma once
+class QLineEdit;
+class QWidget;
+
+namespace kvaux::ui {
+
+// The line edit a control types into: the control itself, the editor of a
+// spin field, or the edit of an editable drop-down; null for other kinds.
+QLineEdit* lineEditOf(QWidget* widget);
+
+}  // namespace kvaux::ui
