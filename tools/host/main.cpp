@@ -39,6 +39,18 @@ bool hasOption(int argc, char** argv, const char* option) {
   return false;
 }
 
+// Only the documented options: anything else is a typing mistake that should
+// not start a gallery run in the program folder.
+bool argumentsValid(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (qstrcmp(argv[i], "--gallery") == 0 && i + 1 < argc)
+      ++i;
+    else if (qstrcmp(argv[i], "--exit-when-shown") != 0)
+      return false;
+  }
+  return true;
+}
+
 // The offscreen platform says, for every window, that it cannot pass size
 // hints on; nothing else it says is dropped.
 QtMessageHandler gStandardMessages = nullptr;
@@ -61,6 +73,10 @@ int runGallery(const kvaux::host::HostSession& session, const QString& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!argumentsValid(argc, argv)) {
+    std::fprintf(stderr, "usage: kelvane [--gallery DIR] [--exit-when-shown]\n");
+    return 2;
+  }
   const bool gallery = hasOption(argc, argv, "--gallery") || !displayAvailable();
   if (gallery) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
