@@ -48,7 +48,7 @@ bool hasWord(std::string_view text, std::string_view word) {
 }
 
 // Drops comments, preprocessor lines (with their continuations), linkage
-// specifications and the linkage macros, leaving the declarations.
+// blocks (extern "C") and the linkage macros, leaving the declarations.
 std::string declarationsOnly(std::string_view text) {
   std::string out;
   bool lineStart = true;
