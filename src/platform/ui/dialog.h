@@ -225,6 +225,11 @@ class Dialog {
  private:
   friend class DialogWindow;
   Control& add(int id, QWidget* widget, const QString& label, bool placeInBody = true);
+  // An integer or unsigned field: parsed by `parse`, refused with
+  // `parseMessage`, checked against `check` when given.
+  template <typename T>
+  Control& wholeNumber(int id, const QString& label, T& value, std::optional<T> (*parse)(const QString&),
+                       QString (*parseMessage)(), std::optional<IntRange> check, std::optional<IntRange> spin);
   void place(QWidget* field, QLabel* label);
   void watchChange(Control& c);
   void focusWidget(QWidget* widget);

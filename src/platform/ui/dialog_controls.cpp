@@ -82,8 +82,10 @@ Control& Dialog::real(int id, const QString& labelText, double& value, RealRange
   return c;
 }
 
-Control& Dialog::integer(int id, const QString& labelText, int& value, IntRange check,
-                         std::optional<IntRange> spin) {
+template <typename T>
+Control& Dialog::wholeNumber(int id, const QString& labelText, T& value, std::optional<T> (*parse)(const QString&),
+                             QString (*parseMessage)(), std::optional<IntRange> check,
+                             std::optional<IntRange> spin) {
   QWidget* w = spin ? static_cast<QWidget*>(new SpinField(spin->low, spin->high)) : new QLineEdit;
   QLineEdit* edit = lineEditOf(w);
   Control& c = add(id, w, labelText);
@@ -91,36 +93,10 @@ Control& Dialog::integer(int id, const QString& labelText, int& value, IntRange 
     const QString text = QString::number(value);
     if (edit->text() != text) edit->setText(text);
   };
-  c.save_ = [edit, &value, check] {
-    std::optional<int> v = parseInteger(edit->text());
+  c.save_ = [edit, &value, parse, parseMessage, check] {
+    std::optional<T> v = parse(edit->text());
     if (!v) {
-      reportParseFailure(msg::enterInteger());
-      return false;
-    }
-    if (*v < check.low || *v > check.high) {
-      reportRangeFailure(msg::integerRange(check.low, check.high));
-      return false;
-    }
-    value = *v;
-    return true;
-  };
-  watchChange(c);
-  return c;
-}
-
-Control& Dialog::unsignedInteger(int id, const QString& labelText, unsigned& value, std::optional<IntRange> check,
-                                 std::optional<IntRange> spin) {
-  QWidget* w = spin ? static_cast<QWidget*>(new SpinField(spin->low, spin->high)) : new QLineEdit;
-  QLineEdit* edit = lineEditOf(w);
-  Control& c = add(id, w, labelText);
-  c.load_ = [edit, &value] {
-    const QString text = QString::number(value);
-    if (edit->text() != text) edit->setText(text);
-  };
-  c.save_ = [edit, &value, check] {
-    std::optional<unsigned> v = parseUnsigned(edit->text());
-    if (!v) {
-      reportParseFailure(msg::enterPositiveInteger());
+      reportParseFailure(parseMessage());
       return false;
     }
     if (check && (static_cast<qint64>(*v) < check->low || static_cast<qint64>(*v) > check->high)) {
@@ -132,6 +108,16 @@ Control& Dialog::unsignedInteger(int id, const QString& labelText, unsigned& val
   };
   watchChange(c);
   return c;
+}
+
+Control& Dialog::integer(int id, const QString& labelText, int& value, IntRange check,
+                         std::optional<IntRange> spin) {
+  return wholeNumber(id, labelText, value, &parseInteger, &msg::enterInteger, check, spin);
+}
+
+Control& Dialog::unsignedInteger(int id, const QString& labelText, unsigned& value, std::optional<IntRange> check,
+                                 std::optional<IntRange> spin) {
+  return wholeNumber(id, labelText, value, &parseUnsigned, &msg::enterPositiveInteger, check, spin);
 }
 
 Control& Dialog::plainReal(int id, const QString& labelText, double& value, double low, double high) {
