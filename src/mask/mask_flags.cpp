@@ -1,5 +1,6 @@
 #include "mask/mask_flags.h"
 
+#include <array>
 #include <utility>
 
 namespace kvaux::mask {
@@ -38,6 +39,20 @@ uint32_t limitBits(int32_t mode, LimitBits bits) {
   }
 }
 
+// One check box a bit, bit n for flag n.
+template <typename Word, std::size_t N>
+Word packFlags(const std::array<int32_t, N>& flags) {
+  Word word = 0;
+  for (std::size_t n = 0; n < N; ++n)
+    if (flags[n]) word |= Word{1} << n;
+  return word;
+}
+
+template <typename Word, std::size_t N>
+void unpackFlags(std::array<int32_t, N>& flags, Word word) {
+  for (std::size_t n = 0; n < N; ++n) flags[n] = (word >> n) & 1u;
+}
+
 }  // namespace
 
 void setElementFlags(MaskState& state, uint32_t word) {
@@ -51,27 +66,13 @@ uint32_t elementFlags(const MaskState& state) {
   return word;
 }
 
-void setColourFlags(MaskState& state, uint64_t word) {
-  for (std::size_t n = 0; n < kColourCount; ++n) state.colours[n] = (word >> n) & 1u;
-}
+void setColourFlags(MaskState& state, uint64_t word) { unpackFlags(state.colours, word); }
 
-uint64_t colourFlags(const MaskState& state) {
-  uint64_t word = 0;
-  for (std::size_t n = 0; n < kColourCount; ++n)
-    if (state.colours[n]) word |= uint64_t{1} << n;
-  return word;
-}
+uint64_t colourFlags(const MaskState& state) { return packFlags<uint64_t>(state.colours); }
 
-void setLineFontFlags(MaskState& state, uint32_t word) {
-  for (std::size_t n = 0; n < kLineFontCount; ++n) state.lineFonts[n] = (word >> n) & 1u;
-}
+void setLineFontFlags(MaskState& state, uint32_t word) { unpackFlags(state.lineFonts, word); }
 
-uint32_t lineFontFlags(const MaskState& state) {
-  uint32_t word = 0;
-  for (std::size_t n = 0; n < kLineFontCount; ++n)
-    if (state.lineFonts[n]) word |= 1u << n;
-  return word;
-}
+uint32_t lineFontFlags(const MaskState& state) { return packFlags<uint32_t>(state.lineFonts); }
 
 void setOptionFlags(MaskState& state, uint32_t word) {
   state.centreline = (word & kCentrelineBit) ? 1 : 0;
