@@ -74,6 +74,42 @@ void BM_Read300Warm(benchmark::State& state) {
 }
 BENCHMARK(BM_Read300Warm)->Unit(benchmark::kMicrosecond);
 
+// The same reads as a dialog's load makes them: in one batch, so the file
+// is checked once rather than once per key.
+void BM_Read300InBatch(benchmark::State& state) {
+  settings().rewrite(0);
+  for (auto _ : state) {
+    kvaux::profile::Batch batch;
+    readAll(settings().path());
+  }
+  state.SetItemsProcessed(state.iterations() * kReads);
+}
+BENCHMARK(BM_Read300InBatch)->Unit(benchmark::kMicrosecond);
+
+// Writing 30 keys of one section, as an options page's OK does: each key
+// on its own, and in one batch.
+void writeThirty(int generation) {
+  for (int k = 0; k < 30; ++k)
+    writeString(settings().path(), "DefaultArea10Parameter", keyName(k).c_str(), std::to_string(generation).c_str());
+}
+
+void BM_Write30Keys(benchmark::State& state) {
+  settings().rewrite(0);
+  int n = 0;
+  for (auto _ : state) writeThirty(++n % 2);
+}
+BENCHMARK(BM_Write30Keys)->Unit(benchmark::kMicrosecond);
+
+void BM_Write30KeysInBatch(benchmark::State& state) {
+  settings().rewrite(0);
+  int n = 0;
+  for (auto _ : state) {
+    kvaux::profile::Batch batch;
+    writeThirty(++n % 2);
+  }
+}
+BENCHMARK(BM_Write30KeysInBatch)->Unit(benchmark::kMicrosecond);
+
 void BM_Read300AfterOutsideRewrite(benchmark::State& state) {
   int generation = 0;
   for (auto _ : state) {

@@ -17,6 +17,15 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
+std::string_view lineEndText(LineEnd end) {
+  switch (end) {
+    case LineEnd::CRLF: return "\r\n";
+    case LineEnd::CR: return "\r";
+    case LineEnd::LF: break;
+  }
+  return "\n";
+}
+
 }  // namespace
 
 std::size_t NoCaseHash::operator()(std::string_view s) const noexcept {
@@ -30,9 +39,9 @@ bool NoCaseEqual::operator()(std::string_view a, std::string_view b) const noexc
          std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
 }
 
-IniLine parseLine(std::string text, bool crlf) {
+IniLine parseLine(std::string text, LineEnd end) {
   IniLine line;
-  line.crlf = crlf;
+  line.end = end;
   std::string_view t = trim(text);
   if (!t.empty() && t.front() == '[') {
     auto close = t.find(']');
@@ -66,18 +75,19 @@ IniDocument IniDocument::parse(std::string_view text) {
   }
   bool sawEnding = false;
   while (!text.empty()) {
-    auto nl = text.find('\n');
-    std::string_view body = text.substr(0, nl);
-    bool ended = nl != std::string_view::npos;
-    bool crlf = ended && body.ends_with('\r');
-    if (crlf) body.remove_suffix(1);
-    if (ended && !sawEnding) {
-      doc.crlf_ = crlf;
+    const auto stop = text.find_first_of("\r\n");
+    const bool ended = stop != std::string_view::npos;
+    LineEnd end = LineEnd::LF;
+    std::size_t next = text.size();
+    if (ended) {
+      end = text[stop] == '\n' ? LineEnd::LF : text.substr(stop, 2) == "\r\n" ? LineEnd::CRLF : LineEnd::CR;
+      next = stop + (end == LineEnd::CRLF ? 2 : 1);
+      if (!sawEnding) doc.newLineEnd_ = end;
       sawEnding = true;
     }
-    doc.lines_.push_back(parseLine(std::string(body), crlf));
+    doc.lines_.push_back(parseLine(std::string(text.substr(0, stop)), end));
     doc.finalNewline_ = ended;
-    text.remove_prefix(ended ? nl + 1 : text.size());
+    text.remove_prefix(next);
   }
   doc.reindex();
   return doc;
@@ -91,7 +101,7 @@ std::string IniDocument::serialize() const {
   if (bom_) out += kBom;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     out += lines_[i].text;
-    if (i + 1 < lines_.size() || finalNewline_) out += lines_[i].crlf ? "\r\n" : "\n";
+    if (i + 1 < lines_.size() || finalNewline_) out += lineEndText(lines_[i].end);
   }
   return out;
 }
@@ -136,6 +146,26 @@ std::vector<IniDocument::Entry> IniDocument::section(std::string_view name) cons
   return out;
 }
 
+bool IniDocument::holdsContent(const IniLine& line) {
+  if (line.kind == IniLine::Kind::Key) return true;
+  std::string_view t = trim(line.text);
+  return line.kind == IniLine::Kind::Other && !t.empty() && t.front() != ';';
+}
+
+std::vector<std::string> IniDocument::sectionLines(std::string_view name) const {
+  std::vector<std::string> out;
+  if (const SectionIndex* s = findSection(name)) {
+    for (std::size_t i = s->header + 1; i < s->end; ++i) {
+      const IniLine& l = lines_[i];
+      if (l.kind == IniLine::Kind::Key)
+        out.push_back(l.name + "=" + l.value);
+      else if (holdsContent(l))
+        out.emplace_back(trim(l.text));
+    }
+  }
+  return out;
+}
+
 std::vector<std::string> IniDocument::sectionNames() const {
   std::vector<std::string> out;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
@@ -145,19 +175,19 @@ std::vector<std::string> IniDocument::sectionNames() const {
   return out;
 }
 
-IniLine IniDocument::makeLine(std::string text) const { return parseLine(std::move(text), crlf_); }
+IniLine IniDocument::makeLine(std::string text) const { return parseLine(std::move(text), newLineEnd_); }
 
 std::size_t IniDocument::insertionPoint(const SectionIndex& s) const {
   std::size_t at = s.header + 1;
   for (std::size_t i = s.header + 1; i < s.end; ++i)
-    if (lines_[i].kind == IniLine::Kind::Key) at = i + 1;
+    if (holdsContent(lines_[i])) at = i + 1;
   return at;
 }
 
 void IniDocument::insertLines(std::size_t at, std::vector<IniLine> lines) {
   // The line that used to be last gets a line ending when lines follow it.
   if (at == lines_.size()) {
-    if (!lines_.empty() && !finalNewline_) lines_.back().crlf = crlf_;
+    if (!lines_.empty() && !finalNewline_) lines_.back().end = newLineEnd_;
     finalNewline_ = true;
   }
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(lines.begin()),
@@ -188,7 +218,7 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
   IniLine& line = lines_[k->second];
   if (line.value == trim(value)) return false;
   // The stored spelling of the key name is kept.
-  line = parseLine(line.name + "=" + std::string(value), line.crlf);
+  line = parseLine(line.name + "=" + std::string(value), line.end);
   return true;
 }
 
@@ -218,17 +248,25 @@ bool IniDocument::removeSection(std::string_view section) {
 }
 
 bool IniDocument::replaceSection(std::string_view section, const std::vector<Entry>& entries) {
+  std::vector<std::string> lines;
+  lines.reserve(entries.size());
+  for (const auto& [key, value] : entries) lines.push_back(std::string(trim(key)) + "=" + value);
+  return replaceSectionLines(section, lines);
+}
+
+bool IniDocument::replaceSectionLines(std::string_view section, const std::vector<std::string>& texts) {
   section = trim(section);
   std::vector<IniLine> lines;
-  for (const auto& [key, value] : entries) lines.push_back(makeLine(std::string(trim(key)) + "=" + value));
+  lines.reserve(texts.size());
+  for (const std::string& text : texts) lines.push_back(makeLine(text));
   const SectionIndex* s = findSection(section);
   if (!s) {
     lines.insert(lines.begin(), makeLine("[" + std::string(section) + "]"));
     insertLines(lines_.size(), std::move(lines));
     return true;
   }
-  // The old keys and anything between them go; comments and blank lines
-  // after the last key stay where they are.
+  // The old lines and anything between them go; comments and blank lines
+  // after the last of them stay where they are.
   std::size_t first = s->header + 1;
   std::size_t last = insertionPoint(*s);
   bool same = last - first == lines.size() &&

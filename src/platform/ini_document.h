@@ -12,10 +12,13 @@
 
 namespace kvaux::profile {
 
+// How a line ends; CR, LF and CR LF all end a line.
+enum class LineEnd : unsigned char { LF, CRLF, CR };
+
 struct IniLine {
   enum class Kind : unsigned char { Other, Section, Key };
   Kind kind = Kind::Other;
-  bool crlf = false;   // the line ended in "\r\n" rather than "\n"
+  LineEnd end = LineEnd::LF;
   std::string text;    // the line as stored, without its line ending
   std::string name;    // trimmed section or key name
   std::string value;   // trimmed value of a key, quotes kept
@@ -41,6 +44,10 @@ class IniDocument {
   // The trimmed value of the key, quotes kept; null when the key is missing.
   const std::string* find(std::string_view section, std::string_view key) const;
   std::vector<Entry> section(std::string_view name) const;
+  // Every line of the section as the platform lists it: "name=value" for a
+  // key (both trimmed, quotes kept), the trimmed text of a line without
+  // "=", no comments or blank lines.
+  std::vector<std::string> sectionLines(std::string_view name) const;
   std::vector<std::string> sectionNames() const;
 
   // Each edit returns whether the document changed.
@@ -48,6 +55,7 @@ class IniDocument {
   bool removeKey(std::string_view section, std::string_view key);
   bool removeSection(std::string_view section);
   bool replaceSection(std::string_view section, const std::vector<Entry>& entries);
+  bool replaceSectionLines(std::string_view section, const std::vector<std::string>& lines);
 
  private:
   using NameMap = std::unordered_map<std::string, std::size_t, NoCaseHash, NoCaseEqual>;
@@ -60,6 +68,8 @@ class IniDocument {
   const SectionIndex* findSection(std::string_view name) const;
   std::size_t insertionPoint(const SectionIndex& s) const;
   IniLine makeLine(std::string text) const;
+  // Whether the line holds a key or text without "=" (not a comment or blank).
+  static bool holdsContent(const IniLine& line);
   void insertLines(std::size_t at, std::vector<IniLine> lines);
   void eraseLines(std::size_t first, std::size_t last);
   void reindex();
@@ -67,12 +77,12 @@ class IniDocument {
   std::vector<IniLine> lines_;
   bool bom_ = false;           // the file starts with a UTF-8 byte order mark
   bool finalNewline_ = false;  // the last line has a line ending
-  bool crlf_ = false;          // line ending for new lines
+  LineEnd newLineEnd_ = LineEnd::LF;  // the file's first line ending, for new lines
   std::unordered_map<std::string, SectionIndex, NoCaseHash, NoCaseEqual> sections_;
 };
 
 // Parses one line into its kind, name and value.
-IniLine parseLine(std::string text, bool crlf);
+IniLine parseLine(std::string text, LineEnd end = LineEnd::LF);
 // A value as the read functions return it: without enclosing matching quotes.
 std::string_view unquote(std::string_view value);
 

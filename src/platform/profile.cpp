@@ -78,11 +78,16 @@ int readInt(std::string_view file, std::string_view section, std::string_view ke
 
 bool writeString(std::string_view file, const char* section, const char* key, const char* value) {
   if (file.empty() || !section || !validSection(section)) return false;
-  if (!key) return cache().modify(file, [&](IniDocument& doc) { return doc.removeSection(section); });
+  if (!key)
+    return cache().modify(file, [s = std::string(section)](IniDocument& doc) { return doc.removeSection(s); });
   if (!validKey(key)) return false;
-  if (!value) return cache().modify(file, [&](IniDocument& doc) { return doc.removeKey(section, key); });
+  if (!value)
+    return cache().modify(file, [s = std::string(section), k = std::string(key)](IniDocument& doc) {
+      return doc.removeKey(s, k);
+    });
   if (hasLineBreak(value)) return false;
-  return cache().modify(file, [&](IniDocument& doc) { return doc.set(section, key, value); });
+  return cache().modify(file, [s = std::string(section), k = std::string(key), v = std::string(value)](
+                                  IniDocument& doc) { return doc.set(s, k, v); });
 }
 
 std::vector<Entry> readSection(std::string_view file, std::string_view section) {
@@ -94,12 +99,38 @@ bool writeSection(std::string_view file, std::string_view section, const std::ve
   if (file.empty() || !validSection(section)) return false;
   for (const auto& [key, value] : entries)
     if (!validKey(key) || hasLineBreak(value)) return false;
-  return cache().modify(file, [&](IniDocument& doc) { return doc.replaceSection(section, entries); });
+  return cache().modify(file, [s = std::string(section), entries](IniDocument& doc) {
+    return doc.replaceSection(s, entries);
+  });
+}
+
+std::vector<std::string> readSectionLines(std::string_view file, std::string_view section) {
+  if (file.empty()) return {};
+  return cache().read(file, [&](const IniDocument& doc) { return doc.sectionLines(section); });
+}
+
+bool writeSectionLines(std::string_view file, std::string_view section, const std::vector<std::string>& lines) {
+  if (file.empty() || !validSection(section)) return false;
+  for (const std::string& line : lines)
+    if (hasLineBreak(line) || trimmed(line).starts_with('[')) return false;
+  return cache().modify(file, [s = std::string(section), lines](IniDocument& doc) {
+    return doc.replaceSectionLines(s, lines);
+  });
 }
 
 std::vector<std::string> sectionNames(std::string_view file) {
   if (file.empty()) return {};
   return cache().read(file, [](const IniDocument& doc) { return doc.sectionNames(); });
+}
+
+Batch::Batch() { cache().beginBatch(); }
+
+Batch::~Batch() { end(); }
+
+bool Batch::end() {
+  if (!open_) return true;
+  open_ = false;
+  return cache().endBatch();
 }
 
 }  // namespace kvaux::profile

@@ -4,7 +4,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,20 +57,77 @@ std::string folderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string nameOf(const std::string& path) {
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+constexpr std::string_view kLockSuffix = ".kvaux-lock";
+constexpr std::string_view kTempMark = ".kvaux-tmp-";
+constexpr time_t kStaleTempSeconds = 60;
+
+std::string lockPathOf(const std::string& folder, const std::string& name) {
+  return folder + "/." + name + std::string(kLockSuffix);
+}
+
 // Creates a new file beside `path` whose name no other writer uses.
 int createSibling(const std::string& path, std::string& name) {
   static std::atomic<unsigned> counter{0};
-  std::string folder = folderOf(path);
-  std::string base = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+  const std::string prefix = folderOf(path) + "/." + nameOf(path) + std::string(kTempMark);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = folder + "/." + base + ".tmp" + std::to_string(::getpid()) + "." + std::to_string(counter++);
+    name = prefix + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
 }
 
+// True when no writer holds the lock of the file named `name` in `folder`.
+bool unlocked(const std::string& folder, const std::string& name) {
+  Fd fd(::open(lockPathOf(folder, name).c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) return errno == ENOENT;
+  return ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0;
+}
+
+// Removes temporaries of killed writers from the folder of `target`, whose
+// lock the caller holds.
+void removeStaleTemps(const std::string& target) {
+  const std::string folder = folderOf(target);
+  const std::string own = nameOf(target);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const time_t now = ::time(nullptr);
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    const auto mark = name.rfind(kTempMark);
+    if (name.front() != '.' || mark == std::string_view::npos || mark < 2) continue;
+    const std::string file(name.substr(1, mark - 1));
+    const std::string path = folder + "/" + std::string(name);
+    if (file != own) {
+      struct stat st;
+      if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || now - st.st_mtime < kStaleTempSeconds ||
+          !unlocked(folder, file))
+        continue;
+    }
+    ::unlink(path.c_str());
+  }
+  ::closedir(dir);
+}
+
 }  // namespace
+
+FileLock::FileLock(const std::string& path) : target_(targetOf(path)) {
+  const std::string lockPath = lockPathOf(folderOf(target_), nameOf(target_));
+  fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd_ < 0) fd_ = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) return;
+  while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+  }
+}
+
+FileLock::~FileLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
 
 std::optional<FileSignature> fileSignature(const std::string& path) {
   struct stat st;
@@ -77,7 +137,9 @@ std::optional<FileSignature> fileSignature(const std::string& path) {
 
 LoadedFile loadFile(const std::string& path) {
   LoadedFile out;
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking, so a FIFO opens at once and is then refused as not a
+  // regular file instead of waiting for a writer.
+  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.get() < 0) {
     out.status = errno == ENOENT || errno == ENOTDIR ? LoadStatus::Missing : LoadStatus::Failed;
     return out;
@@ -103,8 +165,8 @@ LoadedFile loadFile(const std::string& path) {
   return out;
 }
 
-std::optional<FileSignature> replaceFile(const std::string& path, std::string_view content) {
-  const std::string target = targetOf(path);
+std::optional<FileSignature> replaceFile(const FileLock& lock, std::string_view content) {
+  const std::string& target = lock.target();
   struct stat old;
   bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists) {
@@ -116,6 +178,7 @@ std::optional<FileSignature> replaceFile(const std::string& path, std::string_vi
     return std::nullopt;
   }
 
+  removeStaleTemps(target);
   std::string temp;
   Fd fd(createSibling(target, temp));
   if (fd.get() < 0) return std::nullopt;
@@ -136,6 +199,11 @@ std::optional<FileSignature> replaceFile(const std::string& path, std::string_vi
   struct stat now;
   if (::fstat(fd.get(), &now) != 0) return FileSignature{};
   return signatureOf(now);
+}
+
+std::optional<FileSignature> replaceFile(const std::string& path, std::string_view content) {
+  FileLock lock(path);
+  return replaceFile(lock, content);
 }
 
 }  // namespace kvaux::profile

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "color_file_sample.h"
@@ -199,7 +200,9 @@ TEST_F(ColorStoreTest, SaveReplacesTheFileWithoutLeftovers) {
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
     files.push_back(entry.path().filename().string());
-  EXPECT_EQ(files, std::vector<std::string>{"COLORS.INI"});
+  std::sort(files.begin(), files.end());
+  // The writers' lock file stays beside the file; no temporary does.
+  EXPECT_EQ(files, (std::vector<std::string>{".COLORS.INI.kvaux-lock", "COLORS.INI"}));
 }
 
 // The from-file scheme: made from ColorKit's palette, shown instead of the

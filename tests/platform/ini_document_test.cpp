@@ -40,7 +40,7 @@ TEST(IniDocument, ClassifiesLines) {
       {"   ", IniLine::Kind::Other, "", ""},
   };
   for (const auto& c : cases) {
-    IniLine line = parseLine(c.text, false);
+    IniLine line = parseLine(c.text);
     EXPECT_EQ(line.kind, c.kind) << c.text;
     EXPECT_EQ(line.name, c.name) << c.text;
     EXPECT_EQ(line.value, c.value) << c.text;

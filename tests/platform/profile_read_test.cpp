@@ -2,6 +2,7 @@
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace kvaux::profile {
 namespace {
@@ -94,15 +95,21 @@ TEST_F(ProfileRead, ListsSectionsAndTheirKeys) {
   EXPECT_TRUE(readSection(file, "Nothing").empty());
 }
 
-TEST(ProfileReadDefaults, MissingOrUnnamedFileReadsDefaults) {
+// A FIFO, a device or a folder in place of the file reads as defaults at
+// once (a FIFO without a writer must not block) and is never written.
+TEST(ProfileReadDefaults, MissingUnnamedOrSpecialFileReadsDefaults) {
   TempFolder folder;
+  const std::string fifo = folder.file("fifo.ini");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
   for (std::string file : {std::string(), folder.file("absent.ini"), folder.file("no/such/folder.ini"),
-                           folder.path().string()}) {
+                           folder.path().string(), fifo, std::string("/dev/zero")}) {
     EXPECT_EQ(readString(file, "S", "k", "def"), "def") << file;
     EXPECT_EQ(readInt(file, "S", "k", 7), 7) << file;
     EXPECT_TRUE(sectionNames(file).empty()) << file;
     EXPECT_TRUE(readSection(file, "S").empty()) << file;
   }
+  EXPECT_FALSE(writeString(fifo, "S", "k", "1"));
+  EXPECT_FALSE(writeSection(fifo, "S", {{"k", "1"}}));
 }
 
 }  // namespace

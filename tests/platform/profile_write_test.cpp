@@ -1,7 +1,10 @@
 #include "platform/profile.h"
 #include "temp_folder.h"
 
+#include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
+#include <vector>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -143,20 +146,32 @@ TEST_F(ProfileWrite, LeavesUnwritableFilesAlone) {
   EXPECT_FALSE(writeSection("", "S", {{"k", "2"}}));
 }
 
-// A writer that died after creating its temporary file but before renaming
-// it leaves a stray file beside the settings: the settings stay whole and
-// later writes still succeed.
-TEST_F(ProfileWrite, SurvivesLeftoversOfAnInterruptedWrite) {
+// Writers killed after creating their temporary file but before renaming
+// it leave stray files beside the settings: the settings stay whole, later
+// writes still succeed, and the next write into the folder removes the
+// strays of its own file (its lock shows nobody uses them) and those of
+// other files once they are a minute old and their file is not locked.
+TEST_F(ProfileWrite, RemovesLeftoversOfInterruptedWrites) {
   writeFile(file, "[S]\nk=1\n");
-  for (int n = 0; n < 64; ++n)
-    writeFile(folder.file(".settings.ini.tmp" + std::to_string(::getpid()) + "." + std::to_string(n)), "[S]\nk=ha");
+  for (int n = 0; n < 64; ++n) writeFile(folder.file(".settings.ini.kvaux-tmp-99999-" + std::to_string(n)), "[S]\nk=ha");
+  const std::string youngOther = folder.file(".other.ini.kvaux-tmp-99999-0");
+  const std::string oldOther = folder.file(".other.ini.kvaux-tmp-99999-1");
+  writeFile(youngOther, "x");
+  writeFile(oldOther, "x");
+  const timespec longAgo[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, oldOther.c_str(), longAgo, 0), 0);
   writeFile(folder.file("settings.ini~"), "garbage");
+
   EXPECT_EQ(readString(file, "S", "k"), "1");
   EXPECT_TRUE(writeString(file, "S", "k", "2"));
   EXPECT_EQ(readFile(file), "[S]\nk=2\n");
   EXPECT_EQ(readString(file, "S", "k"), "2");
-  // Only the leftovers remain beside the file; the write left no files of its own.
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 66);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{".other.ini.kvaux-tmp-99999-0", ".settings.ini.kvaux-lock", "settings.ini",
+                                            "settings.ini~"}));
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace kvaux::test {
 
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kvaux-XXXXXX").string();
+  explicit TempFolder(const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+    std::string pattern = (base / "kvaux-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
   }
   ~TempFolder() {
@@ -28,6 +28,14 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
+
+// A folder in memory where the system has one (/dev/shm): for tests that
+// write thousands of times, where flushing to a disk only adds time.
+inline std::filesystem::path memoryFolder() {
+  std::error_code ec;
+  return std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                       : std::filesystem::temp_directory_path();
+}
 
 inline void writeFile(const std::string& path, const std::string& content) {
   std::ofstream(path, std::ios::binary) << content;
