@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/app.h"
@@ -32,8 +33,10 @@ QString formatForField(double value) {
   return QString::fromStdString(_gLocalizedDouble.formatDouble(snapped(value), theApp().decimals));
 }
 
+// The host may set any count; what is shown is bounded as the fields bound it.
 QString formatPlain(double value) {
-  return QString::fromStdString(platform::formatC("%.*lf", theApp().decimals, value));
+  const int decimals = std::clamp(theApp().decimals, 0, CLocalizedTextToDouble::kMaxDecimals);
+  return QString::fromStdString(platform::formatC("%.*lf", decimals, value));
 }
 
 void CEqEdit::keyPressEvent(QKeyEvent* event) {
