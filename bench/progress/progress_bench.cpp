@@ -1,7 +1,11 @@
 // KVAux_ProgressBar_Update in a tight loop while the progress thread
 // repaints: the time of each call (median, 99.9th percentile, maximum), and
 // the time from open until the window has painted. With DISPLAY set the
-// window is a real X11 window; without, it draws nowhere.
+// window is a real X11 window; without, it draws nowhere. Every open makes a
+// new X connection, so an X server that resets when its last client leaves
+// (xvfb-run's default) can refuse it: run Xvfb with -noreset
+// (xvfb-run -s -noreset ...). A window that does not paint within
+// kPaintLimit stops the benchmark with an error instead of waiting forever.
 #include <benchmark/benchmark.h>
 
 #include <kvaux/kvaux.h>
@@ -16,6 +20,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr auto kPaintLimit = std::chrono::seconds(10);
 
 double nanoseconds(Clock::duration d) { return std::chrono::duration<double, std::nano>(d).count(); }
 
@@ -54,7 +59,12 @@ void BM_OpenToVisible(benchmark::State& state) {
     const auto start = Clock::now();
     KVAux_ProgressBar_Open(0, "Opening", 0, 0);
     auto observed = kvaux::progress::progressBar().observed();
-    while (!observed->titlePainted) std::this_thread::yield();
+    while (!observed->titlePainted && Clock::now() - start < kPaintLimit) std::this_thread::yield();
+    if (!observed->titlePainted) {
+      KVAux_ProgressBar_Close();
+      state.SkipWithError("the window did not paint its title (X server gone or reset? run Xvfb with -noreset)");
+      break;
+    }
     samples.push_back(nanoseconds(Clock::now() - start));
     state.PauseTiming();
     KVAux_ProgressBar_Close();
