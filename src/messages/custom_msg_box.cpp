@@ -82,6 +82,8 @@ class CCustomMsgBox::Dialog : public ui::Dialog {
   }
 
   QString text;
+  QString browseStart;
+  std::function<bool(const QString&)> pickCheck;
   QIcon icon;
   QSize iconSize;
   QSize requested{0, 0};
@@ -116,8 +118,8 @@ class CCustomMsgBox::Dialog : public ui::Dialog {
 
   void browse() {
     const std::optional<QString> path = ui::pickOpenFile(QStringLiteral("File -> Open"),
-                                                         QStringLiteral("All Files (*.*)|*.*||"));
-    if (!path) return;
+                                                         QStringLiteral("All Files (*.*)|*.*||"), browseStart);
+    if (!path || (pickCheck && !pickCheck(*path))) return;
     text = *path;
     end(kPicked);
   }
@@ -168,6 +170,12 @@ void CCustomMsgBox::setText(const QString& text) { dialog_->text = text; }
 void CCustomMsgBox::setIcon(const QIcon& icon, QSize size) {
   dialog_->icon = icon;
   dialog_->iconSize = size;
+}
+
+void CCustomMsgBox::setBrowseStart(const QString& start) { dialog_->browseStart = start; }
+
+void CCustomMsgBox::setPickCheck(std::function<bool(const QString&)> check) {
+  dialog_->pickCheck = std::move(check);
 }
 
 int CCustomMsgBox::run(uintptr_t parentWindow) { return dialog_->run(parentWindow); }

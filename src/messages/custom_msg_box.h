@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace kvaux::messages {
@@ -42,6 +43,12 @@ class CCustomMsgBox {
   void setText(const QString& text);
   // Without an icon the box shows the warning icon.
   void setIcon(const QIcon& icon, QSize size);
+  // Where the file picker opens: a folder, or a file's path to preselect
+  // its name there.
+  void setBrowseStart(const QString& start);
+  // Asked about a picked file before the box ends with it; false keeps the
+  // box open (the check tells the user why).
+  void setPickCheck(std::function<bool(const QString& path)> check);
 
   // Runs the box modally over `parentWindow` (0: no owner); returns result().
   int run(uintptr_t parentWindow = 0);

@@ -1,5 +1,7 @@
 #include "params/param_dialog.h"
 
+#include <colorkit/pick_color_button.h>
+
 #include <cctype>
 
 namespace kvaux::params {
@@ -73,6 +75,20 @@ ui::Control& ParamDialog::check(Field field, int& value) {
 ui::Control& ParamDialog::combo(Field field, QStringList choices, int& value) {
   return ui::Dialog::combo(nextId(field.name), field.label, std::move(choices), value);
 }
+
+template <typename S>
+ui::Control& ParamDialog::colorSlot(Field field, S& slot) {
+  slot = static_cast<S>(static_cast<uint16_t>(slot));
+  uint16_t& index = local<uint16_t>(static_cast<uint16_t>(slot));
+  auto* button = new PickColorButton;
+  ui::Control& c = custom(std::move(field), button);
+  button->SubclassButton(&index, c.id(), nullptr);
+  QObject::connect(button, &PickColorButton::colorPicked, button, [&slot](int picked) { slot = static_cast<S>(picked); });
+  return c;
+}
+
+ui::Control& ParamDialog::color(Field field, int32_t& slot) { return colorSlot(std::move(field), slot); }
+ui::Control& ParamDialog::color(Field field, uint32_t& slot) { return colorSlot(std::move(field), slot); }
 
 std::vector<ui::Control*> ParamDialog::radio(const QString& label, std::vector<Field> buttons, int& value) {
   std::vector<std::pair<int, QString>> ids;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -77,6 +78,10 @@ class ParamDialog : public ui::Dialog {
   ui::Control& plainReal(Field field, double& value, double low, double high);
   ui::Control& check(Field field, int& value);
   ui::Control& combo(Field field, QStringList choices, int& value);
+  // A palette colour button over a colour index kept in the low 16 bits of
+  // a 32-bit slot of the working copy; the slot drops its high bits at once.
+  ui::Control& color(Field field, int32_t& slot);
+  ui::Control& color(Field field, uint32_t& slot);
   // One control per button, in order.
   std::vector<ui::Control*> radio(const QString& label, std::vector<Field> buttons, int& value);
   ui::Control& text(const QString& text);
@@ -111,6 +116,9 @@ class ParamDialog : public ui::Dialog {
     void copyBack() override {}
     T value;
   };
+
+  template <typename S>
+  ui::Control& colorSlot(Field field, S& slot);
 
   std::string topic_;
   ui::HelpTopics topics_;

@@ -1,6 +1,4 @@
 // Surface creation, editing, display and checking parameters.
-#include <colorkit/pick_color_button.h>
-
 #include <cmath>
 
 #include "frame/strings.h"
@@ -13,16 +11,6 @@ namespace {
 using ui::RealRange;
 
 RealRange unchecked() { return RealRange::between(-INFINITY, INFINITY); }
-
-// A palette index kept in the low 16 bits of a 32-bit record slot; the pick
-// writes the working copy, which goes back zero-extended.
-ui::Control& colorButton(ParamDialog& d, Field field, int32_t& slot) {
-  uint16_t& index = d.work<uint16_t>(slot);
-  auto* button = new PickColorButton;
-  ui::Control& c = d.custom(std::move(field), button);
-  button->SubclassButton(&index, c.id(), nullptr);
-  return c;
-}
 
 void nurbSurfaceControls(ParamDialog& d, NurbSurfaceRecord& r, bool rowsAndColumns) {
   int& method = d.work(r.method);
@@ -298,7 +286,7 @@ int surfaceCheck(SurfaceCheckRecord& r) {
   d.group("Change Layer And Color Of Bad Surfaces:");
   d.integer("Move &Degenerate Surfaces To Layer:", d.work(r.degenerateLayer), {0, 1039});
   d.integer("Move Crossed &Normal Surfaces To Layer:", d.work(r.crossedNormalLayer), {0, 1039});
-  colorButton(d, "Change &Colors To:", r.color);
+  d.color("Change &Colors To:", d.work(r.color));
   d.end();
   return d.run();
 }
@@ -310,9 +298,9 @@ int surfacePoints(SurfacePointsRecord& r) {
   const auto colored = [&create] { return create != 3; };
   d.real("&Tolerance:", d.work(r.tolerance), RealRange::between(1e-8, 1e6));
   d.radio("Create Elements:", {"&Points", "&Lines", "&Both", "&None"}, create);
-  colorButton(d, "&In Tolerance Color:", r.inToleranceColor).enableIf(colored);
-  colorButton(d, "&Above Color:", r.aboveColor).enableIf(colored);
-  colorButton(d, "Below &Color:", r.belowColor).enableIf(colored);
+  d.color("&In Tolerance Color:", d.work(r.inToleranceColor)).enableIf(colored);
+  d.color("&Above Color:", d.work(r.aboveColor)).enableIf(colored);
+  d.color("Below &Color:", d.work(r.belowColor)).enableIf(colored);
   d.combo("&Direction:", loadChoices(Choices::SurfaceDirection), direction);
   d.real("&Offset:", d.work(r.offset), RealRange::any()).enableIf([&direction] { return direction == 0; });
   return d.run();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -198,6 +199,19 @@ void Window::choose(const QString& label, const QString& choice) {
   const int from = std::max(0, box->currentIndex());
   for (int i = from; i < index; ++i) QTest::keyClick(box, Qt::Key_Down);
   for (int i = from; i > index; --i) QTest::keyClick(box, Qt::Key_Up);
+  pump();
+}
+
+void Window::clickRow(const QString& label, int row) {
+  auto* view = qobject_cast<QAbstractItemView*>(find(label));
+  if (!view) return;
+  const QModelIndex index = view->model()->index(row, 0);
+  if (!index.isValid()) {
+    ADD_FAILURE() << "no row " << row << " in \"" << label.toStdString() << "\"";
+    return;
+  }
+  view->scrollTo(index);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
   pump();
 }
 

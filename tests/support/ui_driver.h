@@ -50,6 +50,8 @@ class Window {
   void press(int controlId);
   // Picks the choice of a drop-down list by its text.
   void choose(const QString& label, const QString& choice);
+  // Clicks row `row` of the list a label names, scrolled into view first.
+  void clickRow(const QString& label, int row);
 
   QString text(const QString& label) const;
   QString text(int controlId) const;

@@ -65,6 +65,7 @@ enum class Notify {
   ItemChecked,    // row
   CellEdited,     // row, column
   HotItem,        // row under the mouse, or -1
+  ItemClicked,    // row clicked, or the current row on Space (report lists)
 };
 
 struct EditOptions {

@@ -280,6 +280,12 @@ Control& Dialog::reportList(int id, const QString& labelText, QStringList column
   QObject::connect(list, &QTreeWidget::itemActivated, window_, [notify, list](QTreeWidgetItem* item, int column) {
     notify(Notify::ItemActivated, list->indexOfTopLevelItem(item), column);
   });
+  QObject::connect(list, &QTreeWidget::itemClicked, window_, [notify, list](QTreeWidgetItem* item, int column) {
+    notify(Notify::ItemClicked, list->indexOfTopLevelItem(item), column);
+  });
+  onSpaceKey(list, [notify, list] {
+    if (list->currentItem()) notify(Notify::ItemClicked, list->indexOfTopLevelItem(list->currentItem()), 0);
+  });
   watchChange(c);
   return c;
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/list_controls.h"
 
+#include <QKeyEvent>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
@@ -35,7 +36,26 @@ ReportDelegate* delegateOf(QTreeWidget* list) {
   return d;
 }
 
+class SpaceKeyWatcher : public QObject {
+ public:
+  SpaceKeyWatcher(QObject* parent, std::function<void()> handler) : QObject(parent), handler_(std::move(handler)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) handler_();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> handler_;
+};
+
 }  // namespace
+
+void onSpaceKey(QAbstractItemView* list, std::function<void()> handler) {
+  list->installEventFilter(new SpaceKeyWatcher(list, std::move(handler)));
+}
 
 QAbstractItemDelegate* reportDelegate(QTreeWidget* list) { return delegateOf(list); }
 

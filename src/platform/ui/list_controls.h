@@ -6,6 +6,7 @@
 #include <vector>
 
 class QAbstractItemDelegate;
+class QAbstractItemView;
 class QModelIndex;
 class QPainter;
 class QStyleOptionViewItem;
@@ -23,6 +24,10 @@ void setEditableColumns(QTreeWidget* list, std::vector<int> columns);
 
 // Draws cells itself: the painter returns true when it drew the cell,
 // false to let the list draw it.
+// Space pressed in the list (with no modifier) also calls `handler`; the list
+// still gets the key.
+void onSpaceKey(QAbstractItemView* list, std::function<void()> handler);
+
 using CellPainter = std::function<bool(QPainter*, const QStyleOptionViewItem&, const QModelIndex&)>;
 void setCellPainter(QTreeWidget* list, CellPainter painter);
 
