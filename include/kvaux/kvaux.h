@@ -4,6 +4,7 @@
 #ifndef KVAUX_KVAUX_H
 #define KVAUX_KVAUX_H
 
+#include <limits.h>
 #include <stdint.h>
 
 #include "export.h"
@@ -255,6 +256,42 @@ KVAUX_API int KVAux_ProgressBar_Open(uintptr_t hostWindow, const char* title, in
 KVAUX_API int KVAux_ProgressBar_Update(int32_t position);
 /* 1 if a bar was open, else 0. */
 KVAUX_API int KVAux_ProgressBar_Close(void);
+
+/* ---- Plotting ------------------------------------------------------------ */
+
+/* "Plotter Options": number of pens (1-32767), paper size index (0 "A", 1
+ * "B", 2 "C", 3 "D", 4 "E", 5 "a6" ... 11 "a0") and plotter tolerance. 1
+ * after OK with the three written back (an index outside 0-11 stays as
+ * passed unless the user picked a size); 0 after Cancel, for a null pointer
+ * or without a window. */
+KVAUX_API int KVAux_nGetPlotterOptions(int32_t* pens, int32_t* paperSize, double* tolerance);
+
+/* ---- Solid-model import ------------------------------------------------- */
+
+/* A path buffer of the host: the platform's maximum path length in bytes,
+ * the terminating NUL included (PATH_MAX on Linux). */
+#define KVAUX_MAX_PATH 4096
+#ifdef PATH_MAX
+KVAUX_RECORD_ASSERT(KVAUX_MAX_PATH == PATH_MAX, "KVAUX_MAX_PATH is the platform's PATH_MAX");
+#endif
+
+/* The read options of a Solidworks or Parasolid file ("Solidworks/Parasolid").
+ * 1 after OK with every field written back (colour slots hold their index
+ * in the low 16 bits, the words at bytes 72 and 80 stay as passed); 0 after
+ * Cancel, for a null record or without a window. */
+KVAUX_API int KVAux_nGetReadSolidworks(ReadOptionsRecord* record);
+
+/* What to do about an assembly component whose file is missing. `path` is a
+ * buffer of KVAUX_MAX_PATH bytes holding the missing file's path (bytes in
+ * the file system's encoding, read up to its NUL or KVAUX_MAX_PATH bytes).
+ * `owner` is a native window id or 0; while that window is disabled (a modal
+ * dialog over it) the prompt waits for it. Afterwards *choice is 0 with the
+ * picked file's path in `path` ("&Browse"), 1 "&Postpone", 2 "&Disable", 4
+ * closed or Escape, the three latter with the prompt's message in `path`;
+ * the text is cut at a character boundary to fit, always terminated.
+ * Without a window *choice is 4 and `path` untouched; a null argument shows
+ * nothing and writes nothing. */
+KVAUX_API void kvAux_GetMissingPartDlgOpt(uintptr_t owner, char* path, int32_t* choice);
 
 KVAUX_EXTERN_C_END
 

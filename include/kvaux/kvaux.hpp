@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <vector>
 
 #include "kvaux.h"
 
@@ -51,4 +52,16 @@ extern "C" {
 KVAUX_API int KVAux_HotkeysInit(std::list<HotkeyBinding>* bindings);
 KVAUX_API int KVAux_HotkeysInitFromPath(const char* folder, std::list<HotkeyBinding>* bindings);
 KVAUX_API int KVAux_HotkeysFinal(std::list<HotkeyBinding>* bindings);
+}
+
+// ---- Solid-model import -------------------------------------------------------
+
+// "Select Configuration": the configurations of a model, those whose name
+// equals `active` exactly (every 16-bit code unit) checked at first. OK
+// replaces `chosen` with the positions of the checked ones, ascending (empty
+// when none is checked); Cancel leaves it. Returns 1, or 0 without a window
+// shown for a null container.
+extern "C" {
+KVAUX_API int KVAux_GetConfigList(const std::vector<std::u16string>* names, std::vector<int32_t>* chosen,
+                                  std::u16string active);
 }

@@ -14,6 +14,7 @@
 #include <kvaux/kvaux.hpp>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -104,6 +105,25 @@ struct Held<const char*> {
 template <>
 struct Held<const void*> {
   using type = Values<unsigned char>;
+};
+
+// A path buffer of the host: KVAUX_MAX_PATH bytes holding a text.
+class PathBuffer {
+ public:
+  PathBuffer(const char* text) : bytes_(KVAUX_MAX_PATH, '\0') {
+    std::strncpy(bytes_.data(), text, KVAUX_MAX_PATH - 1);
+  }
+  char* data() { return bytes_.data(); }
+  void describe(Fields& out, const std::string& name) const {
+    out.push_back({name, fixedText(bytes_.data(), bytes_.size())});
+  }
+
+ private:
+  std::vector<char> bytes_;
+};
+template <>
+struct Held<char*> {
+  using type = PathBuffer;
 };
 
 template <class T>

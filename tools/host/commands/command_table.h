@@ -14,6 +14,8 @@ std::vector<Command> colorCommands();
 std::vector<Command> hotkeyCommands();
 std::vector<Command> messageCommands();
 std::vector<Command> progressCommands();
+std::vector<Command> fileCommands();
+std::vector<Command> solidCommands();
 
 // All of them, in the order the host lists them.
 const std::vector<Command>& allCommands();
