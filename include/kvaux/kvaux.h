@@ -179,6 +179,19 @@ KVAUX_API int KVAux_nGetDeldupTolerance(DeldupToleranceRecord* record);
 /* Also sets the library's number of decimals (2 to 8) on OK. */
 KVAUX_API int KVAux_nGetToleranceOptions(ToleranceRecord* record);
 
+/* ---- Options ------------------------------------------------------------ */
+
+/* The options dialog over the host's record, edited in place: the whole
+ * tree at the last page used, at "Shading", or at "Solidworks/Parasolid".
+ * Each returns 1 whatever the user pressed, 0 for a null record or when no
+ * window can be shown. */
+KVAUX_API int KVAux_GetOptions(OptionsRecord* record);
+KVAUX_API int KVAux_nGetShadeOptionsNew(OptionsRecord* record);
+KVAUX_API int KVAux_nGetSolidOptions(OptionsRecord* record);
+/* Only the verification pages, over a copy of the record; nothing is
+ * written back (the settings go to the Settings file on OK). */
+KVAUX_API int KVAux_GetVerifyOptions(VerificationRecord* record);
+
 /* ---- Colours ------------------------------------------------------------ */
 
 /* Loads the colour schemes of COLORS.INI (found case-insensitively) in the

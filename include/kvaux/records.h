@@ -765,6 +765,287 @@ typedef struct ToleranceRecord {
 KVAUX_RECORD_ASSERT(sizeof(ToleranceRecord) == 20, "ToleranceRecord size");
 KVAUX_RECORD_ASSERT(offsetof(ToleranceRecord, systemTolerance) == 4, "ToleranceRecord.systemTolerance");
 KVAUX_RECORD_ASSERT(offsetof(ToleranceRecord, viewTolerance) == 12, "ToleranceRecord.viewTolerance");
+
+/* ---- Snap and grid -------------------------------------------------------- */
+
+/* The snap and grid options; also the snap and grid area of the options
+ * record. Check boxes are 0 or 1. */
+typedef struct SnapGridRecord {
+  int32_t enableSnap;
+  int32_t snapEndPoint;
+  int32_t snapMiddlePoint;
+  int32_t snapIntersection;
+  int32_t snapCenterPoint;
+  int32_t snapQuadrant;
+  int32_t snapPerpendicular;
+  int32_t snapTangentPoint;
+  int32_t snapVertHoriz;
+  int32_t snap45Degree;
+  int32_t snapCurve;
+  int32_t snapGrid;
+  double gridIntervalX;
+  double gridIntervalY;
+  uint32_t displayMultiplierX;
+  uint32_t displayMultiplierY;
+  int32_t displayGrid;
+  int32_t snapLocked; /* read only: non-zero disables "Enable snap" */
+  int32_t gridType;   /* 1 point grid, 2 line grid */
+} SnapGridRecord;
+KVAUX_RECORD_ASSERT(sizeof(SnapGridRecord) == 84, "SnapGridRecord size");
+KVAUX_RECORD_ASSERT(offsetof(SnapGridRecord, gridIntervalX) == 48, "SnapGridRecord.gridIntervalX");
+KVAUX_RECORD_ASSERT(offsetof(SnapGridRecord, displayMultiplierX) == 64, "SnapGridRecord.displayMultiplierX");
+KVAUX_RECORD_ASSERT(offsetof(SnapGridRecord, snapLocked) == 76, "SnapGridRecord.snapLocked");
+KVAUX_RECORD_ASSERT(offsetof(SnapGridRecord, gridType) == 80, "SnapGridRecord.gridType");
+
+/* ---- Options ---------------------------------------------------------------- */
+
+/* Texts in the options record are UTF-8, terminated inside their field; the
+ * sizes are in bytes. */
+#define KVAUX_OPTIONS_LAYER_NAME_BYTES 30
+#define KVAUX_OPTIONS_STARTUP_DIR_BYTES 128
+#define KVAUX_OPTIONS_SETTINGS_PATH_BYTES 260
+
+/* The general area: start-up and general system values. The bytes named
+ * host... belong to the host and are carried through. */
+typedef struct OptionsGeneral {
+  int32_t autosaveMinutes;
+  int32_t defaultView;         /* 1-based */
+  int32_t defaultCView;
+  int32_t defaultLayer;
+  char defaultLayerName[KVAUX_OPTIONS_LAYER_NAME_BYTES];
+  uint8_t host46[100];
+  int32_t analyzeAdvanced;
+  uint8_t host150[4];
+  int32_t defaultMachineDatum;
+  char startupDirectory[KVAUX_OPTIONS_STARTUP_DIR_BYTES];
+  int32_t showAdvancedMasking;
+  int32_t originLocation;      /* 0 lower left, 1 upper left, 2 upper right, 3 lower right, 4 center */
+  int32_t lineFont;
+  int32_t openFileAsSaved;
+  int32_t saveWithoutPrompt;
+} OptionsGeneral;
+KVAUX_RECORD_ASSERT(sizeof(OptionsGeneral) == 306, "OptionsGeneral size");
+KVAUX_RECORD_ASSERT(offsetof(OptionsGeneral, defaultLayerName) == 16, "OptionsGeneral.defaultLayerName");
+KVAUX_RECORD_ASSERT(offsetof(OptionsGeneral, analyzeAdvanced) == 146, "OptionsGeneral.analyzeAdvanced");
+KVAUX_RECORD_ASSERT(offsetof(OptionsGeneral, defaultMachineDatum) == 154, "OptionsGeneral.defaultMachineDatum");
+KVAUX_RECORD_ASSERT(offsetof(OptionsGeneral, startupDirectory) == 158, "OptionsGeneral.startupDirectory");
+KVAUX_RECORD_ASSERT(offsetof(OptionsGeneral, showAdvancedMasking) == 286, "OptionsGeneral.showAdvancedMasking");
+KVAUX_RECORD_ASSERT(offsetof(OptionsGeneral, saveWithoutPrompt) == 302, "OptionsGeneral.saveWithoutPrompt");
+
+typedef struct OptionsPrint {
+  int32_t Image;
+  double LineWidth;
+  uint8_t ScaleToFitPaper;
+  uint8_t WhiteBackground;
+  uint8_t DrawBorder;
+  uint8_t SwapWhitePen;
+} OptionsPrint;
+KVAUX_RECORD_ASSERT(sizeof(OptionsPrint) == 16, "OptionsPrint size");
+KVAUX_RECORD_ASSERT(offsetof(OptionsPrint, ScaleToFitPaper) == 12, "OptionsPrint.ScaleToFitPaper");
+
+typedef struct OptionsToolpathDisplay {
+  int32_t displayTool;      /* 0 no, 1 yes, 2 2D circles, 3 with holder */
+  int32_t toolDisplayMode;  /* 0 during cutting, 1 upon redraw, 2 off */
+  int32_t normalVector;
+  int32_t alternateColors;
+  int32_t drawRapids;
+  int32_t toolWait;         /* 0-9 */
+  int32_t commitWithoutAsking;
+  int32_t warnExistingPost;
+  int32_t showSlices;
+  int32_t trailingPercent;
+} OptionsToolpathDisplay;
+KVAUX_RECORD_ASSERT(sizeof(OptionsToolpathDisplay) == 40, "OptionsToolpathDisplay size");
+
+/* The display system area. The reserved fields belong to the host. */
+typedef struct OptionsDisplaySystem {
+  double popupTime;
+  double manualViewRotation;
+  int32_t constructionViewIndicator;
+  int32_t viewRotationSteps;
+  int32_t maxViewRotationSteps;  /* set by the host; read only */
+  int32_t pointSizeType;         /* 0 % screen, 1 constant, 2 pixels */
+  int32_t dialogTabColor;
+  double pointSize;
+  int32_t textDimDisplay;        /* 0 in view only, 1 always */
+  int32_t showArcCenter;
+  int32_t crossHair;
+  uint8_t reserved56[8];
+  double screenWidth;
+  double screenHeight;
+  double highlightTime;
+  uint8_t reserved88[8];
+  int32_t smallIcons;
+  int32_t viewIndicator;
+  uint8_t reserved104[4];
+  double keyboardRotation;
+  double zoomFactor;
+  int32_t stockDialogAtStartup;
+  int32_t decimals;
+  double viewIndicatorFactor;
+  double selectionProximity;
+  int32_t selectionProximityType; /* 0 % screen, 1 constant, 2 pixels */
+  int32_t enterScreenSize;        /* stored only */
+  double measuredScreenWidth;     /* loaded only */
+  double measuredScreenHeight;    /* loaded only */
+  int32_t showMarker;
+} OptionsDisplaySystem;
+KVAUX_RECORD_ASSERT(sizeof(OptionsDisplaySystem) == 176, "OptionsDisplaySystem size");
+KVAUX_RECORD_ASSERT(offsetof(OptionsDisplaySystem, pointSize) == 36, "OptionsDisplaySystem.pointSize");
+KVAUX_RECORD_ASSERT(offsetof(OptionsDisplaySystem, screenWidth) == 64, "OptionsDisplaySystem.screenWidth");
+KVAUX_RECORD_ASSERT(offsetof(OptionsDisplaySystem, smallIcons) == 96, "OptionsDisplaySystem.smallIcons");
+KVAUX_RECORD_ASSERT(offsetof(OptionsDisplaySystem, keyboardRotation) == 108, "OptionsDisplaySystem.keyboardRotation");
+KVAUX_RECORD_ASSERT(offsetof(OptionsDisplaySystem, selectionProximityType) == 148,
+                    "OptionsDisplaySystem.selectionProximityType");
+KVAUX_RECORD_ASSERT(offsetof(OptionsDisplaySystem, showMarker) == 172, "OptionsDisplaySystem.showMarker");
+
+typedef struct OptionsChamfer {
+  double first;
+  double second;
+} OptionsChamfer;
+KVAUX_RECORD_ASSERT(sizeof(OptionsChamfer) == 16, "OptionsChamfer size");
+
+typedef struct OptionsCreateSurfaces {
+  double intersectionTolerance;
+  double maxEvaluationStepover;
+  int32_t gridU;
+  int32_t gridV;
+  double parametricTolerance;
+  double arrowShaftSize;
+  double arrowHeadSize;
+  int32_t surfaceSelection;  /* 0 patch edges, 1 arrows only */
+  int32_t trimmingMode;
+  int32_t promptBoundariesWhenUntrimming;
+} OptionsCreateSurfaces;
+KVAUX_RECORD_ASSERT(sizeof(OptionsCreateSurfaces) == 60, "OptionsCreateSurfaces size");
+KVAUX_RECORD_ASSERT(offsetof(OptionsCreateSurfaces, parametricTolerance) == 24,
+                    "OptionsCreateSurfaces.parametricTolerance");
+
+typedef struct OptionsSurfFillet {
+  int32_t rollingBall;     /* 1 on */
+  int32_t variableRadius;  /* 1 on */
+  int32_t trimSurface;     /* 0 none, 1 both, 2 first, 3 second */
+  int32_t createEdgeCurves;/* 1 on */
+  double radius;
+} OptionsSurfFillet;
+KVAUX_RECORD_ASSERT(sizeof(OptionsSurfFillet) == 24, "OptionsSurfFillet size");
+
+typedef struct OptionsSurfGrid {
+  int32_t maintainShape;
+  double maxGap;
+  uint8_t host12[20];
+  int32_t chainFlatOnly;
+  int32_t limitTangentAngle;
+  int32_t hostFlag;
+  double angle;
+} OptionsSurfGrid;
+KVAUX_RECORD_ASSERT(sizeof(OptionsSurfGrid) == 52, "OptionsSurfGrid size");
+KVAUX_RECORD_ASSERT(offsetof(OptionsSurfGrid, chainFlatOnly) == 32, "OptionsSurfGrid.chainFlatOnly");
+KVAUX_RECORD_ASSERT(offsetof(OptionsSurfGrid, angle) == 44, "OptionsSurfGrid.angle");
+
+/* The NC areas whose inner layout belongs to the NC-defaults library: fixed
+ * opaque blocks with room to spare, so the areas after them never move. */
+#define KVAUX_NC_LATHE_ROWS_BYTES 256
+#define KVAUX_NC_LATHE_VALUES_BYTES 128
+#define KVAUX_NC_LATHE_BLOCKS_BYTES 1024
+#define KVAUX_NC_FOUR_AXIS_BYTES 512
+#define KVAUX_NC_FIVE_AXIS_BYTES 512
+#define KVAUX_NC_DEFAULTS_BYTES 2048
+#define KVAUX_NC_TOOLS_BYTES 2048
+
+/* One view of the host's list behind the work offset area. */
+typedef struct OptionsWorkOffsetView {
+  int32_t viewNumber;
+  char viewName[56];
+  int32_t workOffset;
+} OptionsWorkOffsetView;
+KVAUX_RECORD_ASSERT(sizeof(OptionsWorkOffsetView) == 64, "OptionsWorkOffsetView size");
+KVAUX_RECORD_ASSERT(offsetof(OptionsWorkOffsetView, workOffset) == 60, "OptionsWorkOffsetView.workOffset");
+
+typedef struct OptionsWorkOffset {
+  int32_t useAssociatedWorkOffset;
+  OptionsWorkOffsetView* views; /* the host's list; not owned */
+  int32_t viewCount;
+} OptionsWorkOffset;
+KVAUX_RECORD_ASSERT(offsetof(OptionsWorkOffset, views) == 4, "OptionsWorkOffset.views");
+KVAUX_RECORD_ASSERT(sizeof(OptionsWorkOffset) == 8 + sizeof(void*), "OptionsWorkOffset size");
+
+typedef struct OptionsTwoAxis {
+  int32_t first;
+  int32_t second;
+} OptionsTwoAxis;
+
+typedef struct OptionsOperationsManager {
+  int32_t closeOnShow;
+  int32_t closeOnBackplot;
+  int32_t closeOnHide;
+  int32_t commentBits;
+  int32_t acknowledgeUpdate;
+  int32_t acknowledgeRegenerate;
+} OptionsOperationsManager;
+KVAUX_RECORD_ASSERT(sizeof(OptionsOperationsManager) == 24, "OptionsOperationsManager size");
+
+/* All option values of the host, one area per option page, in this order.
+ * The settings path is the Settings file the options dialog uses when the
+ * library has none yet. */
+typedef struct OptionsRecord {
+  OptionsGeneral general;
+  OptionsPrint print;
+  ToleranceRecord tolerances;
+  ShadeOptionsRecord shading;
+  OptionsToolpathDisplay toolpath;
+  OptionsDisplaySystem displaySystem;
+  SnapGridRecord snapGrid;
+  OptionsChamfer chamfer;
+  OptionsCreateSurfaces createSurfaces;
+  OptionsSurfFillet fillet;
+  OptionsSurfGrid surfaceGrid;
+  SchemePalette palette;
+  uint8_t units; /* 0 inch, 1 metric */
+  uint8_t unitsPad;
+  uint8_t latheRows[KVAUX_NC_LATHE_ROWS_BYTES];
+  uint8_t latheValues[KVAUX_NC_LATHE_VALUES_BYTES];
+  uint8_t latheBlocks[KVAUX_NC_LATHE_BLOCKS_BYTES];
+  uint8_t fourAxis[KVAUX_NC_FOUR_AXIS_BYTES];
+  uint8_t fiveAxis[KVAUX_NC_FIVE_AXIS_BYTES];
+  OptionsWorkOffset workOffset;
+  uint8_t ncDefaults[KVAUX_NC_DEFAULTS_BYTES];
+  uint8_t ncTools[KVAUX_NC_TOOLS_BYTES];
+  OptionsTwoAxis twoAxis;
+  OptionsOperationsManager operationsManager;
+  VerificationRecord verification;
+  ReadOptionsRecord solidworksRead; /* its word at 80 is the Read page's update mode */
+  char settingsPath[KVAUX_OPTIONS_SETTINGS_PATH_BYTES];
+} OptionsRecord;
+
+#define KVAUX_OPTIONS_NC_END (9234 + 1408 + 1024 + 8 + sizeof(void*) + 4096 + 8 + 24)
+KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, print) == 306, "OptionsRecord.print");
+KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, tolerances) == 322, "OptionsRecord.tolerances");
+KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, shading) == 342, "OptionsRecord.shading");
+KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, toolpath) == 440, "OptionsRecord.toolpath");
+KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, displaySystem) == 480, "OptionsRecord.displaySystem");
+KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, snapGrid) == 656, "OptionsRecord.snapGrid");
+KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, chamfer) == 740, "OptionsRecord.chamfer");
+KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, createSurfaces) == 756, "OptionsRecord.createSurfaces");
+KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, fillet) == 816, "OptionsRecord.fillet");
+KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, surfaceGrid) == 840, "OptionsRecord.surfaceGrid");
+KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, palette) == 892, "OptionsRecord.palette");
+KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, units) == 9232, "OptionsRecord.units");
+KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, latheRows) == 9234, "OptionsRecord.latheRows");
+KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, latheValues) == 9490, "OptionsRecord.latheValues");
+KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, latheBlocks) == 9618, "OptionsRecord.latheBlocks");
+KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, fourAxis) == 10642, "OptionsRecord.fourAxis");
+KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, fiveAxis) == 11154, "OptionsRecord.fiveAxis");
+KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, workOffset) == 11666, "OptionsRecord.workOffset");
+KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, ncDefaults) == 11674 + sizeof(void*), "OptionsRecord.ncDefaults");
+KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, verification) == KVAUX_OPTIONS_NC_END, "OptionsRecord.verification");
+KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, verification) + offsetof(VerificationRecord, VerificationLock) ==
+                        KVAUX_OPTIONS_NC_END + 52, "OptionsRecord verification lock");
+KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, solidworksRead) == KVAUX_OPTIONS_NC_END + 104,
+                    "OptionsRecord.solidworksRead");
+KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, settingsPath) == KVAUX_OPTIONS_NC_END + 212,
+                    "OptionsRecord.settingsPath");
+KVAUX_RECORD_ASSERT(sizeof(OptionsRecord) == KVAUX_OPTIONS_NC_END + 472, "OptionsRecord size");
 #pragma pack(pop)
 
 #endif

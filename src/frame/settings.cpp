@@ -30,7 +30,8 @@ double unitFactor(int defaultsUnits, int currentUnits) {
 
 void initializePaths(const std::string& settingsPathFromOptions, const std::string& executablePath) {
   State& s = state();
-  if (s.settingsFile.empty()) {
+  // An empty path fixes nothing: a later call with the host's path still can.
+  if (s.settingsFile.empty() && !settingsPathFromOptions.empty()) {
     s.settingsFile = paths::normalize(settingsPathFromOptions);
     auto slash = executablePath.find_last_of('/');
     s.hostFolder = slash == std::string::npos ? std::string() : executablePath.substr(0, slash + 1);

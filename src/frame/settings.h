@@ -17,7 +17,8 @@ struct State {
 State& state();
 
 // Run by the options dialog each time it initialises. The first run with an
-// empty Settings path takes `settingsPathFromOptions` and `executablePath`
+// empty Settings path and a non-empty `settingsPathFromOptions` takes it and
+// `executablePath`
 // to fix the paths and reads the Defaults file's units; every run computes
 // the Defaults unit factor from them and the current units.
 void initializePaths(const std::string& settingsPathFromOptions, const std::string& executablePath);

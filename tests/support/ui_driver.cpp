@@ -16,9 +16,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "platform/ui/control_id.h"
 #include "platform/ui/widget_parts.h"
@@ -38,29 +40,37 @@ bool sameText(const QString& shown, const QString& wanted) {
 }
 
 // Exact texts first, then texts compared without their '&', so that
-// "&Limit" and "Li&mit" name different controls when both exist.
-QWidget* findByText(QWidget* window, const QString& text, bool exact) {
+// "&Limit" and "Li&mit" name different controls when both exist; shown
+// controls before hidden ones (the pages of a dialog that are not shown).
+QWidget* findByText(QWidget* window, const QString& text, bool exact, bool shownOnly) {
   auto same = [&](const QString& shown) { return exact ? shown == text : sameText(shown, text); };
+  auto skip = [&](QWidget* w) { return shownOnly && !w->isVisibleTo(window); };
   for (QLabel* l : window->findChildren<QLabel*>())
     if (l->isVisibleTo(window) && l->buddy() && same(l->text())) return l->buddy();
   for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
-    if (same(b->text())) return b;
+    if (!skip(b) && same(b->text())) return b;
   for (QGroupBox* g : window->findChildren<QGroupBox*>())
-    if (same(g->title())) return g;
+    if (!skip(g) && same(g->title())) return g;
   for (QLabel* l : window->findChildren<QLabel*>())
-    if (same(l->text())) return l->buddy() ? l->buddy() : l;
+    if (!skip(l) && same(l->text())) return l->buddy() ? l->buddy() : l;
   return nullptr;
 }
 
 QWidget* findByText(QWidget* window, const QString& text) {
-  if (QWidget* w = findByText(window, text, true)) return w;
-  return findByText(window, text, false);
+  for (bool shownOnly : {true, false})
+    for (bool exact : {true, false})
+      if (QWidget* w = findByText(window, text, exact, shownOnly)) return w;
+  return nullptr;
 }
 
 QWidget* findById(QWidget* window, int id) {
-  for (QWidget* w : window->findChildren<QWidget*>())
-    if (w->property("kvauxControlId").isValid() && ui::controlId(w) == id) return w;
-  return nullptr;
+  QWidget* hidden = nullptr;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->property("kvauxControlId").isValid() || ui::controlId(w) != id) continue;
+    if (w->isVisibleTo(window)) return w;
+    if (!hidden) hidden = w;
+  }
+  return hidden;
 }
 
 // Check boxes and radio buttons react to clicks on their box and text only.
@@ -212,6 +222,49 @@ void Window::clickRow(const QString& label, int row) {
   }
   view->scrollTo(index);
   QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+  pump();
+}
+
+void Window::selectTree(const QString& path) {
+  QTreeWidget* tree = nullptr;
+  for (QTreeWidget* t : window_->findChildren<QTreeWidget*>())
+    if (t->isVisibleTo(window_)) tree = t;
+  if (!tree) {
+    ADD_FAILURE() << "no tree in \"" << caption().toStdString() << "\"";
+    return;
+  }
+  QTreeWidgetItem* item = tree->invisibleRootItem();
+  for (const QString& part : path.split(QLatin1Char('/'))) {
+    QTreeWidgetItem* next = nullptr;
+    for (int i = 0; i < item->childCount() && !next; ++i)
+      if (item->child(i)->text(0) == part) next = item->child(i);
+    if (!next) {
+      ADD_FAILURE() << "no tree item \"" << path.toStdString() << "\"";
+      return;
+    }
+    if (item != tree->invisibleRootItem()) item->setExpanded(true);
+    item = next;
+  }
+  tree->scrollToItem(item);
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+  pump();
+}
+
+QStringList Window::treeItems() const {
+  QStringList items;
+  for (QTreeWidget* t : window_->findChildren<QTreeWidget*>())
+    for (QTreeWidgetItemIterator it(t); *it; ++it)
+      if (!(*it)->isHidden()) items << (*it)->text(0);
+  return items;
+}
+
+void Window::moveSlider(const QString& label, int position) {
+  auto* slider = qobject_cast<QSlider*>(find(label));
+  if (!slider) return;
+  slider->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(slider, Qt::Key_Home);
+  for (int i = slider->minimum(); i < position && slider->value() < slider->maximum(); ++i)
+    QTest::keyClick(slider, Qt::Key_Right);
   pump();
 }
 

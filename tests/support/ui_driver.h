@@ -53,6 +53,13 @@ class Window {
   // Clicks row `row` of the list a label names, scrolled into view first.
   void clickRow(const QString& label, int row);
 
+  // Clicks the tree item at `path` ("Display/System"), opening its parents.
+  void selectTree(const QString& path);
+  // The labels of the tree items shown, depth first.
+  QStringList treeItems() const;
+  // Moves the slider a label names to `position` with the keyboard.
+  void moveSlider(const QString& label, int position);
+
   QString text(const QString& label) const;
   QString text(int controlId) const;
   bool isEnabled(const QString& text) const;

@@ -203,6 +203,7 @@ void Dialog::watchChange(Control& c) {
     // Copy: a handler may add handlers.
     const auto list = handlers(c.id_, kind);
     for (const auto& h : list) h();
+    for (const auto& h : anyChangeHandlers_) h(c.id_);
     applyRules();
   };
   if (auto* b = qobject_cast<QAbstractButton*>(w)) {

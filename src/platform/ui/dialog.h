@@ -168,6 +168,8 @@ class Dialog {
   void onFocusLeave(int id, std::function<void()> handler);
   void onSliderRelease(int id, std::function<void()> handler);
   void onNotify(int id, std::function<void(Notify, int row, int column)> handler);
+  // After the handlers of any user change of any control, with its id.
+  void onAnyChange(std::function<void(int id)> handler) { anyChangeHandlers_.push_back(std::move(handler)); }
   // Runs once the window exists and the controls hold their values.
   void onInit(std::function<void()> handler) { initHandlers_.push_back(std::move(handler)); }
 
@@ -253,6 +255,7 @@ class Dialog {
   std::unordered_map<long long, std::vector<std::function<void()>>> handlers_;
   std::unordered_map<int, std::function<void(Notify, int, int)>> notifyHandlers_;
   std::vector<std::function<void()>> initHandlers_;
+  std::vector<std::function<void(int)>> anyChangeHandlers_;
   DialogWindow* window_ = nullptr;
   QWidget* failedField_ = nullptr;
   int endingResult_ = 0;

@@ -1,0 +1,246 @@
+#pragma once
+// One table per option page declares each of its INI keys once: section,
+// key (or an "Inch"/"Metric" pair chosen by the current units), the member
+// it binds, the format written, the default text (an inch and a metric
+// one where they differ), whether "Reset Defaults" scales it by the Defaults
+// unit factor, and when it is written. Page start, save, leave, the restart
+// snapshot and "Reset Defaults" all run from the table.
+//
+// Reading the Settings file picks a default by the current units; reading
+// the Defaults file picks it by the Defaults file's own units, so a length
+// is scaled from the units it was written in. A value that does not scan
+// leaves its member as it was.
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kvaux::options {
+
+// When a key reaches the Settings file: on OK when the page changed, every
+// time the page is left, or on leaving after the restart question's Yes.
+enum class When { Save, Leave, Restart };
+enum class Source { Settings, Defaults };
+enum class KeyFile { Settings, NcDefaults };
+
+template <class V>
+struct Key {
+  enum class Type { Int, Flag, Real, Text, IntPair, RealPair };
+
+  const char* section;
+  const char* name;
+  Type type;
+  const char* format;
+  const char* def;
+  int V::*int0 = nullptr;
+  int V::*int1 = nullptr;
+  double V::*real0 = nullptr;
+  double V::*real1 = nullptr;
+  QString V::*text = nullptr;
+  const char* metricName = nullptr;  // set: the key's name under metric units
+  const char* metricDef = nullptr;   // set: the default under metric units
+  bool scaled = false;
+  int offset = 0;  // an integer is written as member + offset
+  When when = When::Save;
+  KeyFile file = KeyFile::Settings;
+
+  Key metric(const char* defaultText) const { Key k = *this; k.metricDef = defaultText; return k; }
+  Key unitsPair(const char* metricKey) const { Key k = *this; k.metricName = metricKey; return k; }
+  Key plus(int n) const { Key k = *this; k.offset = n; return k; }
+  Key scaledOnReset() const { Key k = *this; k.scaled = true; return k; }
+  Key written(When w) const { Key k = *this; k.when = w; return k; }
+  Key inFile(KeyFile f) const { Key k = *this; k.file = f; return k; }
+
+  // The key's name under the current units.
+  const char* nameFor(int units) const { return units == 1 && metricName ? metricName : name; }
+  const char* defaultFor(int units) const { return units == 1 && metricDef ? metricDef : def; }
+};
+
+template <class V>
+Key<V> intKey(const char* section, const char* name, int V::*m, const char* def, const char* format = "%d") {
+  Key<V> k{section, name, Key<V>::Type::Int, format, def};
+  k.int0 = m;
+  return k;
+}
+// A 0/1 value: set only when the stored value is exactly 1.
+template <class V>
+Key<V> flagKey(const char* section, const char* name, int V::*m, const char* def) {
+  Key<V> k{section, name, Key<V>::Type::Flag, "%d", def};
+  k.int0 = m;
+  return k;
+}
+template <class V>
+Key<V> realKey(const char* section, const char* name, double V::*m, const char* def, const char* format = "%lf") {
+  Key<V> k{section, name, Key<V>::Type::Real, format, def};
+  k.real0 = m;
+  return k;
+}
+template <class V>
+Key<V> textKey(const char* section, const char* name, QString V::*m, const char* def = "") {
+  Key<V> k{section, name, Key<V>::Type::Text, "%s", def};
+  k.text = m;
+  return k;
+}
+template <class V>
+Key<V> intPairKey(const char* section, const char* name, int V::*a, int V::*b, const char* def,
+                  const char* format = "%d %d") {
+  Key<V> k{section, name, Key<V>::Type::IntPair, format, def};
+  k.int0 = a;
+  k.int1 = b;
+  return k;
+}
+template <class V>
+Key<V> realPairKey(const char* section, const char* name, double V::*a, double V::*b, const char* def,
+                   const char* format = "%lf %lf") {
+  Key<V> k{section, name, Key<V>::Type::RealPair, format, def};
+  k.real0 = a;
+  k.real1 = b;
+  return k;
+}
+
+// The untyped core the table runs on: one key's text in and out.
+namespace detail {
+struct KeyIo {
+  const char* section;
+  std::string name;
+  const char* def;
+  KeyFile file;
+};
+// Reads every key of `keys` from the Settings or Defaults file (keys of the
+// NC defaults file always from that file), one look at each file.
+std::vector<std::string> readTexts(const std::vector<KeyIo>& keys, Source source);
+// Writes the texts, one write per file.
+void writeTexts(const std::vector<KeyIo>& keys, const std::vector<std::string>& texts);
+// Scans with "%d", "%d %d", "%lf" or "%lf %lf"; returns the values scanned.
+int scanInts(const std::string& text, int count, int* out);
+int scanReals(const std::string& text, int count, double* out);
+std::string formatInts(const char* format, int count, const int* values);
+std::string formatReals(const char* format, int count, const double* values);
+int currentUnits();
+int defaultsUnits();
+double defaultsUnitFactor();
+}  // namespace detail
+
+template <class V>
+class KeyTable {
+ public:
+  using Filter = std::function<bool(const Key<V>&)>;
+
+  KeyTable(std::initializer_list<Key<V>> keys) : keys_(keys) {}
+  const std::vector<Key<V>>& keys() const { return keys_; }
+
+  // Reads the keys that pass `which` into `v`.
+  void read(V& v, Source source, const Filter& which = {}) const {
+    const int units = source == Source::Defaults ? detail::defaultsUnits() : detail::currentUnits();
+    std::vector<const Key<V>*> chosen = select(which);
+    std::vector<detail::KeyIo> io;
+    for (const Key<V>* k : chosen) io.push_back(ioOf(*k, units));
+    const std::vector<std::string> texts = detail::readTexts(io, source);
+    const double factor = source == Source::Defaults ? detail::defaultsUnitFactor() : 1.0;
+    for (size_t i = 0; i < chosen.size(); ++i) parse(*chosen[i], texts[i], v, factor);
+  }
+
+  // Writes the keys written at `when` that pass `which`, one write per file.
+  void write(const V& v, When when, const Filter& which = {}) const {
+    std::vector<detail::KeyIo> io;
+    std::vector<std::string> texts;
+    for (const Key<V>* k : select(which)) {
+      if (k->when != when) continue;
+      io.push_back(ioOf(*k, detail::currentUnits()));
+      texts.push_back(format(*k, v));
+    }
+    detail::writeTexts(io, texts);
+  }
+
+  // Copies the members of the keys written at `when` (the restart snapshot).
+  void copy(const V& from, V& to, When when) const {
+    for (const Key<V>& k : keys_)
+      if (k.when == when) assign(k, from, to);
+  }
+  bool differ(const V& a, const V& b, When when) const {
+    for (const Key<V>& k : keys_)
+      if (k.when == when && format(k, a) != format(k, b)) return true;
+    return false;
+  }
+
+  // The text the key is written as.
+  static std::string format(const Key<V>& k, const V& v) {
+    using T = typename Key<V>::Type;
+    switch (k.type) {
+      case T::Int: {
+        const int i = v.*k.int0 + k.offset;
+        return detail::formatInts(k.format, 1, &i);
+      }
+      case T::Flag: {
+        const int bit = v.*k.int0 ? 1 : 0;
+        return detail::formatInts(k.format, 1, &bit);
+      }
+      case T::IntPair: {
+        const int pair[2] = {v.*k.int0, v.*k.int1};
+        return detail::formatInts(k.format, 2, pair);
+      }
+      case T::Real: return detail::formatReals(k.format, 1, &(v.*k.real0));
+      case T::RealPair: {
+        const double pair[2] = {v.*k.real0, v.*k.real1};
+        return detail::formatReals(k.format, 2, pair);
+      }
+      case T::Text: return (v.*k.text).toStdString();
+    }
+    return {};
+  }
+
+ private:
+  std::vector<const Key<V>*> select(const Filter& which) const {
+    std::vector<const Key<V>*> out;
+    for (const Key<V>& k : keys_)
+      if (!which || which(k)) out.push_back(&k);
+    return out;
+  }
+  static detail::KeyIo ioOf(const Key<V>& k, int defaultUnits) {
+    return {k.section, k.nameFor(detail::currentUnits()), k.defaultFor(defaultUnits), k.file};
+  }
+  static void parse(const Key<V>& k, const std::string& text, V& v, double factor) {
+    using T = typename Key<V>::Type;
+    const double scale = k.scaled ? factor : 1.0;
+    switch (k.type) {
+      case T::Int: {
+        int i;
+        if (detail::scanInts(text, 1, &i) == 1) v.*k.int0 = i - k.offset;
+        break;
+      }
+      case T::Flag: {
+        int i;
+        if (detail::scanInts(text, 1, &i) == 1) v.*k.int0 = i == 1 ? 1 : 0;
+        break;
+      }
+      case T::IntPair: {
+        int p[2];
+        if (detail::scanInts(text, 2, p) == 2) v.*k.int0 = p[0], v.*k.int1 = p[1];
+        break;
+      }
+      case T::Real: {
+        double d;
+        if (detail::scanReals(text, 1, &d) == 1) v.*k.real0 = d * scale;
+        break;
+      }
+      case T::RealPair: {
+        double p[2];
+        if (detail::scanReals(text, 2, p) == 2) v.*k.real0 = p[0] * scale, v.*k.real1 = p[1] * scale;
+        break;
+      }
+      case T::Text: v.*k.text = QString::fromStdString(text); break;
+    }
+  }
+  static void assign(const Key<V>& k, const V& from, V& to) {
+    if (k.int0) to.*k.int0 = from.*k.int0;
+    if (k.int1) to.*k.int1 = from.*k.int1;
+    if (k.real0) to.*k.real0 = from.*k.real0;
+    if (k.real1) to.*k.real1 = from.*k.real1;
+    if (k.text) to.*k.text = from.*k.text;
+  }
+
+  std::vector<Key<V>> keys_;
+};
+
+}  // namespace kvaux::options

@@ -1,0 +1,35 @@
+#pragma once
+// The pages of the "System" branch.
+#include <QString>
+
+#include "options/keyed_page.h"
+
+namespace kvaux::options {
+
+struct StartupValues {
+  int autosave = 5;
+  int view = 0;  // 0-based; the record and "DefaultView" hold it 1-based
+  int constructionView = 0;
+  int machineDatum = 0;
+  int constructionCoordinates = 0;
+  int layer = 1;
+  QString layerName;
+  int analyzeAdvanced = 0;
+  QString startupDirectory;
+  int advancedMasking = 0;
+  int originLocation = 0;
+  int lineFont = 0;
+  int openFileAsSaved = 1;
+  int saveWithoutPrompt = 0;
+};
+
+class COptSysStartupDlg : public KeyedPage<StartupValues> {
+ public:
+  COptSysStartupDlg();
+  bool validate() override;
+
+ protected:
+  void afterRead(Source source) override;
+};
+
+}  // namespace kvaux::options

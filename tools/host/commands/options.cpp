@@ -1,0 +1,59 @@
+// The options dialog, over a sample of the host's record whose Settings
+// file is the sample program folder's own.
+#include <cstring>
+
+#include "commands/command_table.h"
+
+namespace kvaux::host {
+namespace {
+
+OptionsRecord sampleOptions() {
+  OptionsRecord r;
+  std::memset(&r, 0, sizeof r);
+  OptionsGeneral& g = r.general;
+  g.autosaveMinutes = 10;
+  g.defaultView = 7;
+  g.defaultLayer = 1;
+  std::strcpy(g.defaultLayerName, "Part");
+  std::strcpy(g.startupDirectory, "./parts");
+  g.openFileAsSaved = 1;
+  r.tolerances = {0.001f, 0.00005, 0.1};
+  OptionsDisplaySystem& d = r.displaySystem;
+  d.popupTime = 0.5;
+  d.constructionViewIndicator = 1;
+  d.viewRotationSteps = 15;
+  d.maxViewRotationSteps = 30;
+  d.pointSize = 1.0;
+  d.textDimDisplay = 1;
+  d.screenWidth = 13.3;
+  d.screenHeight = 7.5;
+  d.highlightTime = 0.1;
+  d.smallIcons = 1;
+  d.viewIndicator = 1;
+  d.keyboardRotation = 5;
+  d.zoomFactor = 1.1;
+  d.decimals = 4;
+  d.viewIndicatorFactor = 0.05;
+  d.selectionProximity = 1.0;
+  d.measuredScreenWidth = 13.3;
+  d.measuredScreenHeight = 7.5;
+  r.snapGrid = {1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0.5, 0.5, 2, 2, 1, 0, 1};
+  r.chamfer = {0.1, 0.1};
+  r.fillet = {1, 0, 1, 0, 0.25};
+  r.twoAxis = {1, 2};
+  std::strcpy(r.settingsPath, "./KELVANE.INI");
+  return r;
+}
+
+}  // namespace
+
+std::vector<Command> optionCommands() {
+  return inSubsystem("Options", {
+      dialog(KVAUX_HOST_EXPORT(KVAux_GetOptions), {"record", sampleOptions()}),
+      dialog(KVAUX_HOST_EXPORT(KVAux_nGetShadeOptionsNew), {"record", sampleOptions()}),
+      dialog(KVAUX_HOST_EXPORT(KVAux_nGetSolidOptions), {"record", sampleOptions()}),
+      dialog(KVAUX_HOST_EXPORT(KVAux_GetVerifyOptions), {"record", sampleOptions().verification}),
+  });
+}
+
+}  // namespace kvaux::host
