@@ -22,11 +22,11 @@ std::vector<std::u16string> configurationNames(int count) {
 void ConfigListOpenAndOk(benchmark::State& state) {
   const std::vector<std::u16string> names = configurationNames(static_cast<int>(state.range(0)));
   std::vector<int32_t> chosen;
-  KVAux_GetConfigList(&names, &chosen, u"Configuration 7");
-  if (chosen != std::vector<int32_t>{7}) state.SkipWithError("the chooser did not end with OK");
-  for (auto _ : state) benchmark::DoNotOptimize(KVAux_GetConfigList(&names, &chosen, u"Configuration 7"));
+  KVAux_GetConfigList(&names, &chosen, u"Configuration 1");
+  if (chosen != std::vector<int32_t>{1}) state.SkipWithError("the chooser did not end with OK");
+  for (auto _ : state) benchmark::DoNotOptimize(KVAux_GetConfigList(&names, &chosen, u"Configuration 1"));
 }
-BENCHMARK(ConfigListOpenAndOk)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ConfigListOpenAndOk)->Arg(5)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void ReadSolidworksOpenAndOk(benchmark::State& state) {
   ReadOptionsRecord record{};
