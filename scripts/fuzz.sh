@@ -4,7 +4,8 @@
 # fuzz/corpus/<name> and keeping what it finds in <build>/corpus/<name>.
 #   scripts/fuzz.sh [target] [seconds]     target: fuzz_ini (default),
 #                                          fuzz_key_text, fuzz_layer_text,
-#                                          fuzz_hotkeys_ini, fuzz_colors
+#                                          fuzz_hotkeys_ini, fuzz_colors,
+#                                          fuzz_plot_settings, fuzz_file_formats
 #   scripts/fuzz.sh [seconds]              fuzz_ini, as before
 # KVAUX_FUZZ_BUILD names the build folder (default build-fuzz), so several
 # people can fuzz at once; extra arguments after the seconds go to libFuzzer.

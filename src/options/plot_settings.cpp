@@ -52,16 +52,17 @@ std::string readWord(std::string_view text, size_t& at) {
 }  // namespace
 
 std::optional<PlotterEntry> parsePlotterLine(std::string_view line) {
-  line = withoutLineEnd(line);
   if (line.empty() || line.front() == '#' || line.find('|') == std::string_view::npos) return std::nullopt;
   size_t at = 0;
   skipBlanks(line, at);
   if (!readInt(line, at) || at >= line.size() || line[at++] != '|') return std::nullopt;
   std::optional<std::string> key = readUpToBar(line, at);
   if (!key || at >= line.size() || line[at++] != '|') return std::nullopt;
-  std::optional<std::string> name = readUpToBar(line, at);
-  if (!name) return std::nullopt;
-  return PlotterEntry{std::move(*key), std::move(*name)};
+  // The name runs to the next '|' or the line end, which is not part of it.
+  const std::string name = readUpToBar(line, at).value_or(std::string());
+  const std::string_view shown = withoutLineEnd(name);
+  if (shown.empty()) return std::nullopt;
+  return PlotterEntry{std::move(*key), std::string(shown)};
 }
 
 std::vector<PlotterEntry> parsePlotterFile(std::string_view text) {
