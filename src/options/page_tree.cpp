@@ -6,6 +6,7 @@
 
 #include "options/empty_page.h"
 #include "options/nc_pages.h"
+#include "options/pages/files_pages.h"
 #include "options/pages/system_pages.h"
 
 namespace kvaux::options {
@@ -85,6 +86,10 @@ struct Factory {
 };
 constexpr Factory kFactories[] = {
     {templates::kStartup, make<COptSysStartupDlg>},
+    {4201, make<COptFilesPrintDlg>},
+    {306, make<COptFilesPlotDlg>},
+    {298, make<COptFilesSendtoDlg>},
+    {303, make<COptFilesPathsDlg>},
 };
 
 }  // namespace
