@@ -32,8 +32,13 @@ class MessageWindow : public ui::Dialog {
   bool isModeless() const { return modeless_; }
   void setFinished(Finished finished) { finished_ = std::move(finished); }
 
+  // Lines longer than kShownParagraph characters are shown cut into
+  // paragraphs (at a blank near the cut where there is one): the field lays
+  // out a paragraph whole, which for a 1 MB line took minutes. body() gives
+  // the text as it was set.
   void setBody(const QString& text);
   QString body() const;
+  static constexpr qsizetype kShownParagraph = 2000;
   // Caption and body change; the buttons stay as they were made.
   void update(const QString& title, const QString& text);
 
@@ -50,6 +55,7 @@ class MessageWindow : public ui::Dialog {
 
   bool modeless_;
   QPlainTextEdit* body_;
+  QString text_;  // the body as given; the field may show long lines cut
   Finished finished_;
 };
 

@@ -73,6 +73,12 @@ IniDocument IniDocument::parse(std::string_view text) {
     doc.bom_ = true;
     text.remove_prefix(kBom.size());
   }
+  // Sized once: a vector grown by doubling maps and gives back ever larger
+  // blocks, each first touched page a fault on a fresh process's first read.
+  std::size_t lineCount = 1;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    lineCount += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+  doc.lines_.reserve(lineCount);
   bool sawEnding = false;
   while (!text.empty()) {
     const auto stop = text.find_first_of("\r\n");

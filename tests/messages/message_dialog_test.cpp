@@ -56,6 +56,27 @@ TEST(ModalMessage, TitleFromTheStringTableAndNullTexts) {
   EXPECT_EQ(KVAux_nDoModalMessageID(0, 171, nullptr, 3), 1);
 }
 
+// Long lines are shown cut into pieces the field can lay out quickly, and
+// many short lines joined into paragraphs: every character is shown, in
+// order, and no shown line is longer than a paragraph.
+TEST(ModalMessage, ShowsHugeTextsWhole) {
+  const QString word(4500, QLatin1Char('x'));
+  const QString words = QString(QStringLiteral("lorem ipsum ")).repeated(400);
+  QStringList lines = {word, words, QString(), QStringLiteral("last")};
+  for (int n = 0; n < 3000; ++n) lines << QString::number(n);
+  const QString text = lines.join(QLatin1Char('\n'));
+  UiDriver ui;
+  ui.expect("Huge", [&](Window& w) {
+    const QStringList shown =
+        w.text(1000).replace(QChar::LineSeparator, QLatin1Char('\n')).split(QLatin1Char('\n'));
+    EXPECT_EQ(shown.join(QString()), lines.join(QString()));
+    for (const QString& line : shown) EXPECT_LE(line.size(), messages::MessageWindow::kShownParagraph);
+    EXPECT_GT(shown.size(), lines.size());
+    w.press("OK");
+  });
+  EXPECT_EQ(KVAux_nDoModalMessage(0, "Huge", text.toUtf8().constData(), 1), 1);
+}
+
 // Callbacks of the host, counting and checking that their window is gone.
 int okCalls = 0;
 int cancelCalls = 0;
