@@ -179,6 +179,19 @@ KVAUX_API int KVAux_nGetDeldupTolerance(DeldupToleranceRecord* record);
 /* Also sets the library's number of decimals (2 to 8) on OK. */
 KVAUX_API int KVAux_nGetToleranceOptions(ToleranceRecord* record);
 
+/* Dimension styles. The hub calls its entries' actions and never writes its
+ * record; it raises the process priority for its loop. Geometry, text and
+ * annotation run at normal priority (as children of the hub's window when
+ * its actions call them) and write their records back on OK. */
+KVAUX_API int KVAux_nDimStyle(const DimStyleRecord* record);
+KVAUX_API int KVAux_nDimGeom(DimGeomRecord* record);
+KVAUX_API int KVAux_nDimText(DimTextRecord* record);
+KVAUX_API int KVAux_nDimAnnotation(DimAnnotationRecord* record);
+
+/* "Create Curve": opens on the page of the curve type (the first page for a
+ * type outside 0 to 4) and on OK writes the type of the page then active. */
+KVAUX_API int KVAux_nGetCreateIsoCurve(CreateIsoCurveRecord* record);
+
 /* ---- Colours ------------------------------------------------------------ */
 
 /* Loads the colour schemes of COLORS.INI (found case-insensitively) in the

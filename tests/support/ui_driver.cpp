@@ -43,6 +43,9 @@ QWidget* findByText(QWidget* window, const QString& text, bool exact) {
   auto same = [&](const QString& shown) { return exact ? shown == text : sameText(shown, text); };
   for (QLabel* l : window->findChildren<QLabel*>())
     if (l->isVisibleTo(window) && l->buddy() && same(l->text())) return l->buddy();
+  // A button on the page in front before one on a page behind it.
+  for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+    if (b->isVisibleTo(window) && same(b->text())) return b;
   for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
     if (same(b->text())) return b;
   for (QGroupBox* g : window->findChildren<QGroupBox*>())

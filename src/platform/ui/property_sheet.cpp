@@ -42,6 +42,7 @@ void PropertySheet::pageShown(int index) {
     shown_[static_cast<size_t>(index)] = true;
     page.initializePage();
   }
+  page.activate();
 }
 
 void PropertySheet::onOk() {

@@ -10,6 +10,7 @@ namespace kvaux::host {
 std::vector<Command> frameCommands();
 std::vector<Command> unitCommands();
 std::vector<Command> parameterCommands();
+std::vector<Command> dimensionStyleCommands();
 std::vector<Command> colorCommands();
 std::vector<Command> hotkeyCommands();
 std::vector<Command> messageCommands();
