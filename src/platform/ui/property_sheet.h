@@ -23,6 +23,7 @@ class PropertySheet : public Dialog {
   // Hands the pages' bodies back to them: pages may outlive the sheet.
   ~PropertySheet() override;
 
+  // After the page's controls are declared.
   void addPage(Dialog& page, const QString& title);
   void setActivePage(int index);
   int activePage() const;
