@@ -40,7 +40,7 @@ void resolutionRadio(ParamDialog& d, double& resolution, bool model) {
   const std::vector<ui::Control*> buttons =
       model ? d.radio({}, {"&Low", "&Medium", "&High", "C&ustom"}, choice, ui::Orientation::Horizontal)
             : d.radio({}, {"&Coarse", "&Medium", "&Fine", "&Automatic"}, choice, ui::Orientation::Horizontal);
-  ui::Control* value = model ? &d.real({"", "model_resolution"}, resolution, RealRange::any()) : nullptr;
+  ui::Control* value = model ? &d.length({"", "model_resolution"}, resolution, RealRange::any()) : nullptr;
   d.end();
   QLineEdit* field = value ? ui::lineEditOf(value->widget()) : nullptr;
   const int valueId = value ? value->id() : 0;
