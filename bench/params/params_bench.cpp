@@ -44,7 +44,12 @@ struct Storage {
     CheckPointRecord checkPoints;
     DeldupToleranceRecord deldup;
     ToleranceRecord tolerance;
-    unsigned char bytes[128];
+    DimStyleRecord dimStyle;
+    DimGeomRecord dimGeom;
+    DimTextRecord dimText;
+    DimAnnotationRecord dimAnnotation;
+    CreateIsoCurveRecord isoCurve;
+    unsigned char bytes[192];
   } r;
   Storage() { std::memset(r.bytes, 0, sizeof r.bytes); }
 };
@@ -133,6 +138,11 @@ std::vector<Member> members() {
       {"SBLMethod", [](Storage& s) { return KVAux_nGetSBLMethod(s.u); }},
       {"DeldupTolerance", [](Storage& s) { s.r.deldup = {0.5, 0.001, 0}; return KVAux_nGetDeldupTolerance(&s.r.deldup); }},
       {"ToleranceOptions", [](Storage& s) { s.r.tolerance = {0.001f, 0.00005, 0.1}; return KVAux_nGetToleranceOptions(&s.r.tolerance); }},
+      {"DimStyle", [](Storage& s) { s.r.dimStyle.style.label = "Standard"; return KVAux_nDimStyle(&s.r.dimStyle); }},
+      {"DimGeom", [](Storage& s) { return KVAux_nDimGeom(&s.r.dimGeom); }},
+      {"DimText", [](Storage& s) { s.r.dimText.fontName = "DejaVu Sans"; return KVAux_nDimText(&s.r.dimText); }},
+      {"DimAnnotation", [](Storage& s) { return KVAux_nDimAnnotation(&s.r.dimAnnotation); }},
+      {"CreateIsoCurve", [](Storage& s) { s.r.isoCurve.curveType = 1; s.r.isoCurve.flowIncrement = 0.1; s.r.isoCurve.splineCount = 5; return KVAux_nGetCreateIsoCurve(&s.r.isoCurve); }},
   };
 }
 

@@ -191,6 +191,18 @@ KVAUX_API int KVAux_nGetSolidOptions(OptionsRecord* record);
 /* Only the verification pages, over a copy of the record; nothing is
  * written back (the settings go to the Settings file on OK). */
 KVAUX_API int KVAux_GetVerifyOptions(VerificationRecord* record);
+/* Dimension styles. The hub calls its entries' actions and never writes its
+ * record; it raises the process priority for its loop. Geometry, text and
+ * annotation run at normal priority (as children of the hub's window when
+ * its actions call them) and write their records back on OK. */
+KVAUX_API int KVAux_nDimStyle(const DimStyleRecord* record);
+KVAUX_API int KVAux_nDimGeom(DimGeomRecord* record);
+KVAUX_API int KVAux_nDimText(DimTextRecord* record);
+KVAUX_API int KVAux_nDimAnnotation(DimAnnotationRecord* record);
+
+/* "Create Curve": opens on the page of the curve type (the first page for a
+ * type outside 0 to 4) and on OK writes the type of the page then active. */
+KVAUX_API int KVAux_nGetCreateIsoCurve(CreateIsoCurveRecord* record);
 
 /* ---- Colours ------------------------------------------------------------ */
 

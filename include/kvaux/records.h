@@ -1046,6 +1046,199 @@ KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, solidworksRead) == KVAUX_OPTIONS_NC_
 KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, settingsPath) == KVAUX_OPTIONS_NC_END + 212,
                     "OptionsRecord.settingsPath");
 KVAUX_RECORD_ASSERT(sizeof(OptionsRecord) == KVAUX_OPTIONS_NC_END + 472, "OptionsRecord size");
+/* ---- Dimension styles --------------------------------------------------- */
+
+/* The hub's buttons call back into the host on its user-interface thread:
+ * each entry holds a label (UTF-8, may be null), an action (may be null)
+ * and the context the action is called with. Pointer-sized fields. */
+typedef void (*KVAuxDimStyleAction)(void* context);
+typedef struct DimStyleEntry {
+  const char* label;
+  KVAuxDimStyleAction action;
+  void* context;
+} DimStyleEntry;
+KVAUX_RECORD_ASSERT(sizeof(DimStyleEntry) == 3 * sizeof(void*), "DimStyleEntry size");
+KVAUX_RECORD_ASSERT(offsetof(DimStyleEntry, action) == sizeof(void*), "DimStyleEntry.action");
+KVAUX_RECORD_ASSERT(offsetof(DimStyleEntry, context) == 2 * sizeof(void*), "DimStyleEntry.context");
+
+/* The style entry's label is the current style name; the new entry's label
+ * is shown on "&New" (a null new action hides the button); the labels of
+ * the last three are not used. */
+typedef struct DimStyleRecord {
+  DimStyleEntry style;
+  DimStyleEntry newStyle;
+  DimStyleEntry geometry;
+  DimStyleEntry text;
+  DimStyleEntry annotation;
+} DimStyleRecord;
+KVAUX_RECORD_ASSERT(sizeof(DimStyleRecord) == 5 * sizeof(DimStyleEntry), "DimStyleRecord size");
+KVAUX_RECORD_ASSERT(offsetof(DimStyleRecord, newStyle) == sizeof(DimStyleEntry), "DimStyleRecord.newStyle");
+KVAUX_RECORD_ASSERT(offsetof(DimStyleRecord, geometry) == 2 * sizeof(DimStyleEntry), "DimStyleRecord.geometry");
+KVAUX_RECORD_ASSERT(offsetof(DimStyleRecord, text) == 3 * sizeof(DimStyleEntry), "DimStyleRecord.text");
+KVAUX_RECORD_ASSERT(offsetof(DimStyleRecord, annotation) == 4 * sizeof(DimStyleEntry), "DimStyleRecord.annotation");
+
+/* Colour slots carry a 16-bit palette index, written back zero-extended. */
+typedef struct DimGeomRecord {
+  double dimensionScale;
+  int32_t suppressFirstDimensionLine;
+  int32_t suppressSecondDimensionLine;
+  int32_t forceLineInside;
+  double leadLength;
+  int32_t dimensionLineColorMode;  /* 0 inherit, 1 colour */
+  int32_t dimensionLineColor;  /* palette index in the low 16 bits */
+  int32_t suppressFirstExtensionLine;
+  int32_t suppressSecondExtensionLine;
+  double originGap;
+  double extension;
+  int32_t extensionLineColorMode;  /* 0 inherit, 1 colour */
+  int32_t extensionLineColor;  /* palette index in the low 16 bits */
+  int32_t drawArrowhead;
+  double arrowHeight;
+  double arrowWidth;
+  int32_t drawCenterMark;  /* 0 none, 1 mark, 2 line */
+  double markLength;
+} DimGeomRecord;
+KVAUX_RECORD_ASSERT(sizeof(DimGeomRecord) == 100, "DimGeomRecord size");
+KVAUX_RECORD_ASSERT(offsetof(DimGeomRecord, suppressFirstDimensionLine) == 8, "DimGeomRecord.suppressFirstDimensionLine");
+KVAUX_RECORD_ASSERT(offsetof(DimGeomRecord, suppressSecondDimensionLine) == 12, "DimGeomRecord.suppressSecondDimensionLine");
+KVAUX_RECORD_ASSERT(offsetof(DimGeomRecord, forceLineInside) == 16, "DimGeomRecord.forceLineInside");
+KVAUX_RECORD_ASSERT(offsetof(DimGeomRecord, leadLength) == 20, "DimGeomRecord.leadLength");
+KVAUX_RECORD_ASSERT(offsetof(DimGeomRecord, dimensionLineColorMode) == 28, "DimGeomRecord.dimensionLineColorMode");
+KVAUX_RECORD_ASSERT(offsetof(DimGeomRecord, dimensionLineColor) == 32, "DimGeomRecord.dimensionLineColor");
+KVAUX_RECORD_ASSERT(offsetof(DimGeomRecord, suppressFirstExtensionLine) == 36, "DimGeomRecord.suppressFirstExtensionLine");
+KVAUX_RECORD_ASSERT(offsetof(DimGeomRecord, suppressSecondExtensionLine) == 40, "DimGeomRecord.suppressSecondExtensionLine");
+KVAUX_RECORD_ASSERT(offsetof(DimGeomRecord, originGap) == 44, "DimGeomRecord.originGap");
+KVAUX_RECORD_ASSERT(offsetof(DimGeomRecord, extension) == 52, "DimGeomRecord.extension");
+KVAUX_RECORD_ASSERT(offsetof(DimGeomRecord, extensionLineColorMode) == 60, "DimGeomRecord.extensionLineColorMode");
+KVAUX_RECORD_ASSERT(offsetof(DimGeomRecord, extensionLineColor) == 64, "DimGeomRecord.extensionLineColor");
+KVAUX_RECORD_ASSERT(offsetof(DimGeomRecord, drawArrowhead) == 68, "DimGeomRecord.drawArrowhead");
+KVAUX_RECORD_ASSERT(offsetof(DimGeomRecord, arrowHeight) == 72, "DimGeomRecord.arrowHeight");
+KVAUX_RECORD_ASSERT(offsetof(DimGeomRecord, arrowWidth) == 80, "DimGeomRecord.arrowWidth");
+KVAUX_RECORD_ASSERT(offsetof(DimGeomRecord, drawCenterMark) == 88, "DimGeomRecord.drawCenterMark");
+KVAUX_RECORD_ASSERT(offsetof(DimGeomRecord, markLength) == 92, "DimGeomRecord.markLength");
+
+/* Called with a zeroed buffer of KVAUX_FONT_NAME_BUFFER bytes that holds the
+ * current font name (UTF-8); returns 1 after writing the chosen name into
+ * it, 0 to keep the current one. */
+#define KVAUX_FONT_NAME_BUFFER 1024
+typedef int (*KVAuxFontPicker)(char* buffer);
+/* The font name and the picker are never written; the fields before them are
+ * written back on OK. */
+typedef struct DimTextRecord {
+  double dimensionLineGap;
+  int32_t textAlignment;
+  int32_t extensionLinePosition;
+  int32_t dimensionLinePosition;
+  double verticalGap;
+  double textHeight;
+  int32_t blockSpacing;
+  double spacing;
+  int32_t textColorMode;  /* 0 inherit, 1 colour */
+  int32_t textColor;  /* palette index in the low 16 bits */
+  const char* fontName;  /* UTF-8; read only, may be null */
+  KVAuxFontPicker pickFont;  /* may be null */
+} DimTextRecord;
+KVAUX_RECORD_ASSERT(sizeof(DimTextRecord) == 56 + 2 * sizeof(void*), "DimTextRecord size");
+KVAUX_RECORD_ASSERT(offsetof(DimTextRecord, textAlignment) == 8, "DimTextRecord.textAlignment");
+KVAUX_RECORD_ASSERT(offsetof(DimTextRecord, extensionLinePosition) == 12, "DimTextRecord.extensionLinePosition");
+KVAUX_RECORD_ASSERT(offsetof(DimTextRecord, dimensionLinePosition) == 16, "DimTextRecord.dimensionLinePosition");
+KVAUX_RECORD_ASSERT(offsetof(DimTextRecord, verticalGap) == 20, "DimTextRecord.verticalGap");
+KVAUX_RECORD_ASSERT(offsetof(DimTextRecord, textHeight) == 28, "DimTextRecord.textHeight");
+KVAUX_RECORD_ASSERT(offsetof(DimTextRecord, blockSpacing) == 36, "DimTextRecord.blockSpacing");
+KVAUX_RECORD_ASSERT(offsetof(DimTextRecord, spacing) == 40, "DimTextRecord.spacing");
+KVAUX_RECORD_ASSERT(offsetof(DimTextRecord, textColorMode) == 48, "DimTextRecord.textColorMode");
+KVAUX_RECORD_ASSERT(offsetof(DimTextRecord, textColor) == 52, "DimTextRecord.textColor");
+KVAUX_RECORD_ASSERT(offsetof(DimTextRecord, fontName) == 56, "DimTextRecord.fontName");
+KVAUX_RECORD_ASSERT(offsetof(DimTextRecord, pickFont) == 56 + sizeof(void*), "DimTextRecord.pickFont");
+
+/* Precisions are digits after the decimal point, 0 to 32767. */
+typedef struct DimAnnotationRecord {
+  int32_t dimensionPrecision;
+  int32_t anglePrecision;
+  double closestRoundOff;
+  int32_t angleFormat;
+  int32_t tolerances;  /* 0 none, 1 symmetrical, 2 deviation */
+  double upperTolerance;
+  double lowerTolerance;
+  double textHeightFactor;
+  int32_t tolerancePrecision;
+  int32_t verticalJustification;
+} DimAnnotationRecord;
+KVAUX_RECORD_ASSERT(sizeof(DimAnnotationRecord) == 56, "DimAnnotationRecord size");
+KVAUX_RECORD_ASSERT(offsetof(DimAnnotationRecord, anglePrecision) == 4, "DimAnnotationRecord.anglePrecision");
+KVAUX_RECORD_ASSERT(offsetof(DimAnnotationRecord, closestRoundOff) == 8, "DimAnnotationRecord.closestRoundOff");
+KVAUX_RECORD_ASSERT(offsetof(DimAnnotationRecord, angleFormat) == 16, "DimAnnotationRecord.angleFormat");
+KVAUX_RECORD_ASSERT(offsetof(DimAnnotationRecord, tolerances) == 20, "DimAnnotationRecord.tolerances");
+KVAUX_RECORD_ASSERT(offsetof(DimAnnotationRecord, upperTolerance) == 24, "DimAnnotationRecord.upperTolerance");
+KVAUX_RECORD_ASSERT(offsetof(DimAnnotationRecord, lowerTolerance) == 32, "DimAnnotationRecord.lowerTolerance");
+KVAUX_RECORD_ASSERT(offsetof(DimAnnotationRecord, textHeightFactor) == 40, "DimAnnotationRecord.textHeightFactor");
+KVAUX_RECORD_ASSERT(offsetof(DimAnnotationRecord, tolerancePrecision) == 48, "DimAnnotationRecord.tolerancePrecision");
+KVAUX_RECORD_ASSERT(offsetof(DimAnnotationRecord, verticalJustification) == 52, "DimAnnotationRecord.verticalJustification");
+
+/* ---- Curves from surfaces ------------------------------------------------ */
+
+/* The reals after the first int32 fields sit at offsets that are not multiples
+ * of 8: the 2-byte packing is the contract. */
+typedef struct CreateIsoCurveRecord {
+  int32_t curveType;  /* 0 boundary, 1 flow, 2 rest, 3 steep/shallow, 4 pencil */
+  int32_t boundaryChoice;
+  int32_t creationChoice;
+  int32_t flowType;
+  int32_t flowDirection;
+  double flowIncrement;
+  int32_t splineCount;
+  int32_t projectDirection;
+  double steepMinimumAngle;
+  double steepMaximumAngle;
+  double gridTolerance;
+  double steepOverlap;
+  double steepStockToLeave;
+  double steepSurfaceTolerance;
+  double pencilStockToLeave;
+  double pencilSurfaceTolerance;
+  double pencilCurveTolerance;
+  double pencilThresholdAngle;
+  int32_t restVariant;  /* read only: 1 the resolution variant, else the model variant */
+  int32_t compareAlong;  /* 0 surface normal, 1 machine axis */
+  int32_t curveSmoothness;  /* 0 none, 1 average, 2 very smooth */
+  double restOverlap;
+  double modelResolution;
+  double comparisonTolerance;
+  double restSurfaceTolerance;
+  int32_t saveUndercutBoundaries;
+  int32_t saveToolOffsetNormals;
+  int32_t saveFinalOffsetCurves;
+  int32_t saveIntermediateOffsetCurves;
+} CreateIsoCurveRecord;
+KVAUX_RECORD_ASSERT(sizeof(CreateIsoCurveRecord) == 176, "CreateIsoCurveRecord size");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, boundaryChoice) == 4, "CreateIsoCurveRecord.boundaryChoice");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, creationChoice) == 8, "CreateIsoCurveRecord.creationChoice");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, flowType) == 12, "CreateIsoCurveRecord.flowType");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, flowDirection) == 16, "CreateIsoCurveRecord.flowDirection");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, flowIncrement) == 20, "CreateIsoCurveRecord.flowIncrement");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, splineCount) == 28, "CreateIsoCurveRecord.splineCount");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, projectDirection) == 32, "CreateIsoCurveRecord.projectDirection");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, steepMinimumAngle) == 36, "CreateIsoCurveRecord.steepMinimumAngle");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, steepMaximumAngle) == 44, "CreateIsoCurveRecord.steepMaximumAngle");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, gridTolerance) == 52, "CreateIsoCurveRecord.gridTolerance");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, steepOverlap) == 60, "CreateIsoCurveRecord.steepOverlap");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, steepStockToLeave) == 68, "CreateIsoCurveRecord.steepStockToLeave");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, steepSurfaceTolerance) == 76, "CreateIsoCurveRecord.steepSurfaceTolerance");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, pencilStockToLeave) == 84, "CreateIsoCurveRecord.pencilStockToLeave");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, pencilSurfaceTolerance) == 92, "CreateIsoCurveRecord.pencilSurfaceTolerance");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, pencilCurveTolerance) == 100, "CreateIsoCurveRecord.pencilCurveTolerance");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, pencilThresholdAngle) == 108, "CreateIsoCurveRecord.pencilThresholdAngle");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, restVariant) == 116, "CreateIsoCurveRecord.restVariant");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, compareAlong) == 120, "CreateIsoCurveRecord.compareAlong");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, curveSmoothness) == 124, "CreateIsoCurveRecord.curveSmoothness");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, restOverlap) == 128, "CreateIsoCurveRecord.restOverlap");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, modelResolution) == 136, "CreateIsoCurveRecord.modelResolution");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, comparisonTolerance) == 144, "CreateIsoCurveRecord.comparisonTolerance");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, restSurfaceTolerance) == 152, "CreateIsoCurveRecord.restSurfaceTolerance");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, saveUndercutBoundaries) == 160, "CreateIsoCurveRecord.saveUndercutBoundaries");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, saveToolOffsetNormals) == 164, "CreateIsoCurveRecord.saveToolOffsetNormals");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, saveFinalOffsetCurves) == 168, "CreateIsoCurveRecord.saveFinalOffsetCurves");
+KVAUX_RECORD_ASSERT(offsetof(CreateIsoCurveRecord, saveIntermediateOffsetCurves) == 172, "CreateIsoCurveRecord.saveIntermediateOffsetCurves");
 #pragma pack(pop)
 
 #endif

@@ -387,4 +387,28 @@ KVAUX_API int KVAux_nGetToleranceOptions(ToleranceRecord* record) {
   return showDialog({record}, [&] { return params::toleranceOptions(*record); });
 }
 
+// ---- Dimension styles -------------------------------------------------------------
+
+KVAUX_API int KVAux_nDimStyle(const DimStyleRecord* record) {
+  return showDialog({record}, [&] { return params::dimensionStyle(*record); });
+}
+
+KVAUX_API int KVAux_nDimGeom(DimGeomRecord* record) {
+  return showDialog({record}, [&] { return params::dimensionGeometry(*record); });
+}
+
+KVAUX_API int KVAux_nDimText(DimTextRecord* record) {
+  return showDialog({record}, [&] { return params::dimensionText(*record); });
+}
+
+KVAUX_API int KVAux_nDimAnnotation(DimAnnotationRecord* record) {
+  return showDialog({record}, [&] { return params::dimensionAnnotation(*record); });
+}
+
+// ---- Curves from surfaces ---------------------------------------------------------
+
+KVAUX_API int KVAux_nGetCreateIsoCurve(CreateIsoCurveRecord* record) {
+  return showDialog({record}, [&] { return params::createIsoCurve(*record); });
+}
+
 }  // extern "C"

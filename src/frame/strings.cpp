@@ -46,16 +46,23 @@ QString loadString(int id) {
 QStringList loadChoices(Choices list) {
   switch (list) {
     case Choices::AboveTolerancePoints: return {"None", "Maximum", "Minimum", "> Tolerance"};
+    case Choices::AngleFormat: return {"Decimal Degrees", "Minutes/Seconds"};
     case Choices::BelowRadiusPoints: return {"None", "Maximum", "Minimum", "< Radius"};
     case Choices::BlendType: return {"<= Tolerance", "Exact", "Ruled"};
     case Choices::CapSurface: return {"Start", "End", "Both", "None"};
     case Choices::CcwCw: return {"CCW", "CW"};
+    case Choices::CenterMark: return {"None", "Mark", "Line"};
     case Choices::CoordinateFrames: return {"World", "View", "Construction View"};
     case Choices::CrossSectionOrientation: return {"3D", "2D"};
+    case Choices::DimensionLinePosition:
+      return {"Center Between Dimension Line", "Above Dimension Line", "Away From Defining Point"};
     case Choices::EdgeTangency: return {"First Element", "Average Both"};
     case Choices::ExtendType:
       return {"Tangent (C1)", "Curvature (C2)", "Continuity (C3)", "Full", "Parameter"};
+    case Choices::ExtensionLinePosition: return {"Chosen By User", "Outside Extension Line"};
     case Choices::FilletCreate: return {"Spline", "Arc", "Both"};
+    case Choices::FlowDirection: return {"Major", "Minor", "Both"};
+    case Choices::FlowType: return {"Single", "Increment Length", "Number Of Splines", "Edges", "knot Lines"};
     case Choices::KnotsBezier: return {"Uniform", "Bezier", "Non-Uniform"};
     case Choices::KnotsUniform: return {"Uniform", "Non-Uniform"};
     case Choices::LinearBlended: return {"Linear", "Blended"};
@@ -77,9 +84,12 @@ QStringList loadChoices(Choices list) {
     case Choices::SyncNodes: return {"None", "Nodes"};
     case Choices::SyncNodesElements: return {"None", "Nodes", "Elements"};
     case Choices::TangencyMethod: return {"<= Tolerance", "Exact"};
+    case Choices::TextAlignment: return {"Align With Dimension Line", "Horizontal"};
+    case Choices::Tolerances: return {"None", "Symmetrical", "Deviation"};
     case Choices::TowardsAwayFrom: return {"Towards", "Away From"};
     case Choices::TrimClassification: return {"Close", "Linear Extension", "Vertical Extension"};
     case Choices::TrimSurface: return {"None", "Both", "First", "Second"};
+    case Choices::VerticalJustification: return {"Bottom", "Middle", "Top"};
   }
   return {};
 }

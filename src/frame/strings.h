@@ -32,15 +32,21 @@ inline constexpr int kDeleteOnInvisibleLayer = 197;
 // Each list in index order: position i is the value i the host receives.
 enum class Choices {
   AboveTolerancePoints,  // None, Maximum, Minimum, > Tolerance
+  AngleFormat,
   BelowRadiusPoints,     // None, Maximum, Minimum, < Radius
   BlendType,
   CapSurface,
   CcwCw,
+  CenterMark,
   CoordinateFrames,  // point-entry captions by frame code
   CrossSectionOrientation,
+  DimensionLinePosition,
   EdgeTangency,
   ExtendType,  // the fifth, "Parameter", only where the caller allows it
+  ExtensionLinePosition,
   FilletCreate,
+  FlowDirection,
+  FlowType,
   KnotsBezier,
   KnotsUniform,
   LinearBlended,
@@ -62,9 +68,12 @@ enum class Choices {
   SyncNodes,
   SyncNodesElements,
   TangencyMethod,
+  TextAlignment,
+  Tolerances,
   TowardsAwayFrom,
   TrimClassification,
   TrimSurface,
+  VerticalJustification,
 };
 QStringList loadChoices(Choices list);
 

@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+#include "frame/app.h"
+
 namespace kvaux::params {
 namespace {
 
@@ -40,6 +42,13 @@ ui::Dialog::Options ParamDialog::familyOptions() {
   return o;
 }
 
+ui::Dialog::Options ParamDialog::pageOptions() {
+  Options o = familyOptions();
+  o.buttons = Buttons::None;
+  o.contextHelp = false;
+  return o;
+}
+
 ParamDialog::ParamDialog(const QString& caption, const std::string& topic, Options options)
     : ui::Dialog(caption, options), topic_(dialogTopic(topic)) {}
 
@@ -54,6 +63,17 @@ int ParamDialog::nextId(const std::string& name) {
 ui::Control& ParamDialog::real(Field field, double& value, ui::RealRange range) {
   return ui::Dialog::real(nextId(field.name), field.label, value, std::move(range));
 }
+
+ui::Control& ParamDialog::length(Field field, double& value, ui::RealRange range) {
+  return addUnit(real(std::move(field), value, std::move(range)),
+                 theApp().units ? QStringLiteral("mm") : QStringLiteral("in"));
+}
+
+ui::Control& ParamDialog::angle(Field field, double& value, ui::RealRange range) {
+  return addUnit(real(std::move(field), value, std::move(range)), QStringLiteral("°"));
+}
+
+ui::Control& ParamDialog::button(Field field) { return ui::Dialog::button(nextId(field.name), field.label); }
 
 ui::Control& ParamDialog::integer(Field field, int& value, ui::IntRange range) {
   return ui::Dialog::integer(nextId(field.name), field.label, value, range, range);
@@ -90,10 +110,11 @@ ui::Control& ParamDialog::colorSlot(Field field, S& slot) {
 ui::Control& ParamDialog::color(Field field, int32_t& slot) { return colorSlot(std::move(field), slot); }
 ui::Control& ParamDialog::color(Field field, uint32_t& slot) { return colorSlot(std::move(field), slot); }
 
-std::vector<ui::Control*> ParamDialog::radio(const QString& label, std::vector<Field> buttons, int& value) {
+std::vector<ui::Control*> ParamDialog::radio(const QString& label, std::vector<Field> buttons, int& value,
+                                             ui::Orientation orientation) {
   std::vector<std::pair<int, QString>> ids;
   for (const Field& b : buttons) ids.emplace_back(nextId(b.name), b.label);
-  ui::Dialog::radio(label, ids, value);
+  ui::Dialog::radio(label, ids, value, orientation);
   std::vector<ui::Control*> controls;
   for (const auto& [id, text] : ids) controls.push_back(control(id));
   return controls;
@@ -105,11 +126,15 @@ ui::Control& ParamDialog::custom(Field field, QWidget* widget) {
   return ui::Dialog::custom(nextId(field.name), field.label, widget);
 }
 
-int ParamDialog::run() {
-  setHelp({topic_, topics_.controls});
-  if (runModal() != ui::IDOK) return 0;
-  for (const auto& slot : slots_) slot->copyBack();
+int ParamDialog::run(uintptr_t parentWindow) {
+  setHelp(helpTopics());
+  if (runModal(parentWindow) != ui::IDOK) return 0;
+  copyBack();
   return 1;
+}
+
+void ParamDialog::copyBack() {
+  for (const auto& slot : slots_) slot->copyBack();
 }
 
 }  // namespace kvaux::params

@@ -37,6 +37,8 @@ class ParamDialog : public ui::Dialog {
   // The family's options: a real field is re-rendered from its value when the
   // focus leaves it; the modal run raises the process priority.
   static Options familyOptions();
+  // A page of a property sheet: the family's options without buttons.
+  static Options pageOptions();
 
   ParamDialog(const QString& caption, const std::string& topic, Options options = familyOptions());
   ~ParamDialog() override;
@@ -69,6 +71,11 @@ class ParamDialog : public ui::Dialog {
 
   // ---- Controls, in dialog order -------------------------------------------
   ui::Control& real(Field field, double& value, ui::RealRange range);
+  // A real field followed by its unit: "in" or "mm" by the library's units,
+  // or "°".
+  ui::Control& length(Field field, double& value, ui::RealRange range);
+  ui::Control& angle(Field field, double& value, ui::RealRange range);
+  ui::Control& button(Field field);
   // Spin buttons over the checked range.
   ui::Control& integer(Field field, int& value, ui::IntRange range);
   ui::Control& count(Field field, unsigned& value, std::optional<ui::IntRange> check = std::nullopt,
@@ -83,14 +90,19 @@ class ParamDialog : public ui::Dialog {
   ui::Control& color(Field field, int32_t& slot);
   ui::Control& color(Field field, uint32_t& slot);
   // One control per button, in order.
-  std::vector<ui::Control*> radio(const QString& label, std::vector<Field> buttons, int& value);
+  std::vector<ui::Control*> radio(const QString& label, std::vector<Field> buttons, int& value,
+                                  ui::Orientation orientation = ui::Orientation::Vertical);
   ui::Control& text(const QString& text);
   ui::Control& custom(Field field, QWidget* widget);
   void group(const QString& title) { beginGroup(title); }
 
-  // Runs the dialog; after OK writes the working copy back and returns 1,
-  // otherwise returns 0 with the caller's values untouched.
-  int run();
+  // Runs the dialog (over `parentWindow`, 0 for none); after OK writes the
+  // working copy back and returns 1, otherwise returns 0 with the caller's
+  // values untouched.
+  int run(uintptr_t parentWindow = 0);
+  // The dialog's topic and the topics of its controls.
+  ui::HelpTopics helpTopics() const { return {topic_, topics_.controls}; }
+  void copyBack();
 
  protected:
   // Id of the next control, filed under `name` for context help.

@@ -102,4 +102,14 @@ int interpolationMethod(uint32_t& method);
 int duplicateTolerance(DeldupToleranceRecord& r);
 int toleranceOptions(ToleranceRecord& r);
 
+// ---- Dimension styles ---------------------------------------------------------
+// The hub only calls the record's actions; it never writes the record.
+int dimensionStyle(const DimStyleRecord& r);
+int dimensionGeometry(DimGeomRecord& r);
+int dimensionText(DimTextRecord& r);
+int dimensionAnnotation(DimAnnotationRecord& r);
+
+// ---- Curves from surfaces -----------------------------------------------------
+int createIsoCurve(CreateIsoCurveRecord& r);
+
 }  // namespace kvaux::params

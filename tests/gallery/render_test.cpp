@@ -10,6 +10,7 @@
 
 #include "gallery/render.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/property_sheet.h"
 
 namespace kvaux::gallery {
 namespace {
@@ -70,6 +71,21 @@ TEST_F(RenderTest, RendersAToolkitDialogAndCancelsIt) {
   EXPECT_GT(picture.width(), 50);
   EXPECT_GT(picture.height(), 20);
   EXPECT_EQ(visibleWindows(), 0);
+}
+
+TEST_F(RenderTest, EveryOtherTabOfASheetGetsAPictureOfItsOwn) {
+  Circle first, second;
+  CircleDialog a(first), b(second);
+  ui::PropertySheet sheet("Circles");
+  sheet.addPage(a, "Inner");
+  sheet.addPage(b, "Outer");
+  sheet.setActivePage(1);
+  const Rendering r = renderFirstWindow([&] { sheet.runModal(); }, png("circles.png"));
+  EXPECT_TRUE(r.pictureMade);
+  ASSERT_EQ(r.pages.size(), 1);
+  EXPECT_EQ(r.pages[0].title, "Inner");
+  EXPECT_EQ(r.pages[0].file, png("circles_page1.png"));
+  EXPECT_FALSE(QImage(r.pages[0].file).isNull());
 }
 
 TEST_F(RenderTest, ACallThatOpensNothingMakesNoPicture) {

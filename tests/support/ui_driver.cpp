@@ -47,6 +47,9 @@ QWidget* findByText(QWidget* window, const QString& text, bool exact, bool shown
   auto skip = [&](QWidget* w) { return shownOnly && !w->isVisibleTo(window); };
   for (QLabel* l : window->findChildren<QLabel*>())
     if (l->isVisibleTo(window) && l->buddy() && same(l->text())) return l->buddy();
+  // A button on the page in front before one on a page behind it.
+  for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+    if (b->isVisibleTo(window) && same(b->text())) return b;
   for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
     if (!skip(b) && same(b->text())) return b;
   for (QGroupBox* g : window->findChildren<QGroupBox*>())

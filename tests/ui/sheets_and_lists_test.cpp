@@ -67,6 +67,28 @@ TEST(PropertySheet, UnshownPageKeepsItsValues) {
   EXPECT_TRUE(sheet.wasShown(1));
 }
 
+TEST(PropertySheet, PagesRunTheirActivationAtEveryShowingAndKeepTheirOwnModifiedFlag) {
+  TwoPages pages;
+  int activationsA = 0, activationsB = 0;
+  pages.a.onActivate([&] { ++activationsA; });
+  pages.b.onActivate([&] { ++activationsB; });
+  UiDriver ui;
+  ui.expect("Sheet", [](Window& w) {
+    w.press("B");
+    w.press("A");
+    w.type("&First:", "3");
+    w.press("OK");
+  });
+  ui::PropertySheet sheet("Sheet");
+  sheet.addPage(pages.a, "A");
+  sheet.addPage(pages.b, "B");
+  EXPECT_EQ(sheet.runModal(), ui::IDOK);
+  EXPECT_EQ(activationsA, 2);
+  EXPECT_EQ(activationsB, 1);
+  EXPECT_TRUE(sheet.isPageModified(0));
+  EXPECT_FALSE(sheet.isPageModified(1));  // loading a page is no change
+}
+
 TEST(ReportList, NotifiesHeaderClicksAndEditsOnlyEditableColumns) {
   std::vector<std::tuple<ui::Notify, int, int>> seen;
   ui::Dialog d("Layers");

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QSet>
 #include <QTextStream>
@@ -76,6 +77,8 @@ GalleryReport writeGallery(const KvauxLibrary& library, const std::vector<Comman
     const QString subsystem = QString::fromStdString(command.subsystem);
     if (!subsystems.contains(subsystem)) subsystems << subsystem;
     pictures[subsystem].append({name, file, rendering.caption});
+    for (const gallery::PagePicture& page : rendering.pages)
+      pictures[subsystem].append({name, QFileInfo(page.file).fileName(), rendering.caption + QStringLiteral(": ") + page.title});
   }
   writeIndex(folder, subsystems, pictures, report);
   return report;

@@ -133,6 +133,19 @@ void Dialog::place(QWidget* field, QLabel* label) {
   ++c.nextRow;
 }
 
+Control& Dialog::addUnit(Control& field, const QString& unit) {
+  field.unit_ = new QLabel(unit);
+  Container& c = *containers_.back();
+  if (c.row) {
+    c.row->addWidget(field.unit_);
+  } else {
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    c.grid->getItemPosition(c.grid->indexOf(field.widget_), &row, &column, &rowSpan, &columnSpan);
+    c.grid->addWidget(field.unit_, row, 2);
+  }
+  return field;
+}
+
 void Dialog::beginGroup(const QString& title, int id) {
   auto* box = new QGroupBox(title);
   Control& c = add(id, box, {});
@@ -199,6 +212,7 @@ void Dialog::watchChange(Control& c) {
   QWidget* w = c.widget_;
   auto fire = [this, &c](int kind) {
     if (loading_) return;
+    if (c.live_ || c.save_) modified_ = true;
     if (c.live_) c.live_();
     // Copy: a handler may add handlers.
     const auto list = handlers(c.id_, kind);
@@ -285,11 +299,13 @@ void Dialog::applyRules() {
       const bool on = c.enableRule_();
       c.widget_->setEnabled(on);
       if (c.label_) c.label_->setEnabled(on);
+      if (c.unit_) c.unit_->setEnabled(on);
     }
     if (c.showRule_) {
       const bool on = c.showRule_();
       c.widget_->setVisible(on);
       if (c.label_) c.label_->setVisible(on);
+      if (c.unit_) c.unit_->setVisible(on);
     }
   }
   applyingRules_ = false;
@@ -307,6 +323,11 @@ void Dialog::initializePage() {
   endingResult_ = 0;
   loadControls();
   for (auto& h : initHandlers_) h();
+}
+
+void Dialog::activate() {
+  for (auto& h : activateHandlers_) h();
+  applyRules();
 }
 
 QWidget* Dialog::topLevel() const { return body_->window(); }
@@ -387,6 +408,7 @@ void Dialog::setEnabled(int id, bool enabled) {
   if (Control* c = control(id)) {
     c->widget_->setEnabled(enabled);
     if (c->label_) c->label_->setEnabled(enabled);
+    if (c->unit_) c->unit_->setEnabled(enabled);
   }
 }
 
@@ -394,6 +416,7 @@ void Dialog::setVisible(int id, bool visible) {
   if (Control* c = control(id)) {
     c->widget_->setVisible(visible);
     if (c->label_) c->label_->setVisible(visible);
+    if (c->unit_) c->unit_->setVisible(visible);
   }
 }
 

@@ -80,6 +80,7 @@ class Control {
   int id() const { return id_; }
   QWidget* widget() const { return widget_; }
   QLabel* label() const { return label_; }
+  QLabel* unit() const { return unit_; }
 
   // Enabled (shown) exactly while the rule holds; rules are functions of the
   // working copy, applied on open and after every change.
@@ -91,6 +92,7 @@ class Control {
   int id_ = IDSTATIC;
   QWidget* widget_ = nullptr;
   QLabel* label_ = nullptr;
+  QLabel* unit_ = nullptr;  // after the field: "in", "mm", "°"
   std::function<void()> load_;
   std::function<bool()> save_;  // false: reported and focused, stop
   std::function<void()> live_;  // quiet store of a choice as it changes
@@ -160,6 +162,9 @@ class Dialog {
   Control& icon(int id, const QIcon& icon);
   // A control built by the dialog itself; it joins layout, rules and help.
   Control& custom(int id, const QString& label, QWidget* widget);
+  // The unit shown after the field just declared; it is enabled and shown
+  // with the field.
+  Control& addUnit(Control& field, const QString& unit);
 
   // ---- Handlers ----------------------------------------------------------
   void onClick(int id, std::function<void()> handler);
@@ -172,6 +177,16 @@ class Dialog {
   void onAnyChange(std::function<void(int id)> handler) { anyChangeHandlers_.push_back(std::move(handler)); }
   // Runs once the window exists and the controls hold their values.
   void onInit(std::function<void()> handler) { initHandlers_.push_back(std::move(handler)); }
+  // Runs every time the dialog becomes the active page of a property sheet,
+  // after the load of its first showing; the rules are applied after it.
+  void onActivate(std::function<void()> handler) { activateHandlers_.push_back(std::move(handler)); }
+  void activate();
+
+  // Set when the user changes a bound control (an edit, check, radio button,
+  // combo or slider) and by handlers that change values themselves; a
+  // property sheet keeps it per page.
+  bool isModified() const { return modified_; }
+  void setModified(bool modified) { modified_ = modified; }
 
   // ---- Exchange and rules ------------------------------------------------
   void loadControls();
@@ -256,11 +271,13 @@ class Dialog {
   std::unordered_map<int, std::function<void(Notify, int, int)>> notifyHandlers_;
   std::vector<std::function<void()>> initHandlers_;
   std::vector<std::function<void(int)>> anyChangeHandlers_;
+  std::vector<std::function<void()>> activateHandlers_;
   DialogWindow* window_ = nullptr;
   QWidget* failedField_ = nullptr;
   int endingResult_ = 0;
   bool applyingRules_ = false;
   bool loading_ = false;
+  bool modified_ = false;
 };
 
 }  // namespace kvaux::ui

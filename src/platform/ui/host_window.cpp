@@ -1,5 +1,6 @@
 #include "platform/ui/host_window.h"
 
+#include <QApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -20,6 +21,11 @@ void attachToHostWindow(QWidget* window, uintptr_t hostWindow) {
   if (!wrapper) wrapper = QWindow::fromWinId(static_cast<WId>(hostWindow));
   window->winId();
   if (wrapper && window->windowHandle()) window->windowHandle()->setTransientParent(wrapper);
+}
+
+uintptr_t activeModalWindow() {
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal ? static_cast<uintptr_t>(modal->winId()) : 0;
 }
 
 }  // namespace kvaux::ui

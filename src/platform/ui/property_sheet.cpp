@@ -1,12 +1,15 @@
 #include "platform/ui/property_sheet.h"
 
 #include <QDialog>
+#include <QGridLayout>
 #include <QTabWidget>
 
 namespace kvaux::ui {
 
 PropertySheet::PropertySheet(QString caption, Options options)
     : Dialog(std::move(caption), options), tabs_(new QTabWidget) {
+  // Every tab stays in sight: the sheet is as wide as its tab row.
+  tabs_->setUsesScrollButtons(false);
   custom(IDSTATIC, {}, tabs_);
   QObject::connect(tabs_, &QTabWidget::currentChanged, window(), [this](int index) { pageShown(index); });
   onInit([this] { pageShown(initialPage_ < tabs_->count() ? initialPage_ : 0); });
@@ -19,6 +22,10 @@ PropertySheet::~PropertySheet() {
 void PropertySheet::addPage(Dialog& page, const QString& title) {
   pages_.push_back(&page);
   shown_.push_back(false);
+  // A page's controls keep their spacing at the top of the page, inside a
+  // margin from the tab's frame.
+  page.body()->setContentsMargins(6, 6, 6, 6);
+  if (auto* grid = qobject_cast<QGridLayout*>(page.body()->layout())) grid->setRowStretch(grid->rowCount(), 1);
   const QSignalBlocker quiet(tabs_);
   tabs_->addTab(page.body(), title);
 }
@@ -42,6 +49,7 @@ void PropertySheet::pageShown(int index) {
     shown_[static_cast<size_t>(index)] = true;
     page.initializePage();
   }
+  page.activate();
 }
 
 void PropertySheet::onOk() {

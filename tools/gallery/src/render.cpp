@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QSet>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -87,6 +88,22 @@ class Session : public QObject {
     const QPixmap picture = w->grab();
     result.caption = w->windowTitle();
     result.pictureMade = !picture.isNull() && picture.save(pngPath_, "PNG");
+    if (result.pictureMade && !messageBox) renderOtherTabs(w);
+  }
+
+  void renderOtherTabs(QWidget* w) {
+    auto* tabs = w->findChild<QTabWidget*>();
+    if (!tabs) return;
+    const int front = tabs->currentIndex();
+    QString base = pngPath_;
+    base.chop(4);  // ".png"
+    for (int i = 0; i < tabs->count(); ++i) {
+      if (i == front) continue;
+      tabs->setCurrentIndex(i);
+      const QString file = base + QStringLiteral("_page%1.png").arg(i + 1);
+      if (w->grab().save(file, "PNG")) result.pages.append({file, tabs->tabText(i)});
+    }
+    tabs->setCurrentIndex(front);
   }
 
   void close(QWidget* w) {

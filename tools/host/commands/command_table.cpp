@@ -19,7 +19,8 @@ const std::vector<Command>& allCommands() {
   static const std::vector<Command> all = [] {
     std::vector<Command> out;
     for (auto part : {frameCommands, unitCommands, messageCommands, progressCommands, parameterCommands,
-                      optionCommands, colorCommands, hotkeyCommands, fileCommands, solidCommands}) {
+                      optionCommands, dimensionStyleCommands, colorCommands, hotkeyCommands, fileCommands,
+                      solidCommands}) {
       auto commands = part();
       out.insert(out.end(), commands.begin(), commands.end());
     }

@@ -11,6 +11,7 @@ std::vector<Command> frameCommands();
 std::vector<Command> unitCommands();
 std::vector<Command> parameterCommands();
 std::vector<Command> optionCommands();
+std::vector<Command> dimensionStyleCommands();
 std::vector<Command> colorCommands();
 std::vector<Command> hotkeyCommands();
 std::vector<Command> messageCommands();

@@ -3,23 +3,32 @@
 // the library with a sample record), renders the first window the call opens
 // and closes every window it opens, so the call returns. Works on whatever
 // platform the application runs on (offscreen or a display).
+#include <QList>
 #include <QString>
 
 #include <functional>
 
 namespace kvaux::gallery {
 
+// A further picture of the rendered window: one of its other tab pages.
+struct PagePicture {
+  QString file;  // beside the window's picture: "<name>_page<n>.png", n from 1
+  QString title;
+};
+
 struct Rendering {
   bool pictureMade = false;  // a non-empty PNG was written
   QString caption;           // of the rendered window
   int windowsClosed = 0;     // every window the call opened, the rendered one too
+  QList<PagePicture> pages;  // the tabs not in front, in tab order
 };
 
 // Runs `invoke`; the first top-level window that appears while it runs (or
 // that it leaves open) is grabbed into `pngPath` and rejected; any later
 // window (a message box the dialog asks on its way out) is closed as well.
 // A window that refuses to close is hidden, which ends its modal loop. A call
-// that opens nothing simply returns: no picture.
+// that opens nothing simply returns: no picture. A window with tab pages (a
+// property sheet) is pictured once more with each other tab in front.
 Rendering renderFirstWindow(const std::function<void()>& invoke, const QString& pngPath);
 
 }  // namespace kvaux::gallery
