@@ -17,6 +17,7 @@
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
+class QListWidgetItem;
 
 namespace kvaux::test {
 
@@ -53,6 +54,14 @@ class Window {
   // Clicks row `row` of the list a label names, scrolled into view first.
   void clickRow(const QString& label, int row);
 
+  // List boxes: the rows' texts; a click on the row with that text; a
+  // double click on it; a drag of it that drops it before row `toRow` of
+  // another (or the same) list (`toRow` past the last row drops it last).
+  QStringList items(const QString& label) const;
+  void select(const QString& label, const QString& item);
+  void doubleClick(const QString& label, const QString& item);
+  void drag(const QString& fromLabel, const QString& item, const QString& toLabel, int toRow);
+
   QString text(const QString& label) const;
   QString text(int controlId) const;
   bool isEnabled(const QString& text) const;
@@ -64,6 +73,9 @@ class Window {
 
  private:
   void typeInto(QWidget* field, const QString& text);
+  // The row with that text of the list box a label names; fails the test
+  // and gives null when there is none.
+  QListWidgetItem* row(const QString& label, const QString& item) const;
   QPointer<QWidget> window_;
 };
 
