@@ -12,6 +12,7 @@
 
 #include "platform/paths.h"
 #include "platform/profile.h"
+#include "toolbars/host_bitmap.h"
 #include "toolbars/image_names.h"
 
 namespace kvaux::toolbars {
@@ -38,9 +39,8 @@ int clampComponent(int32_t value) { return std::clamp<int32_t>(value, 0, 255); }
 // A target the drawing fits in: present, in the one format, and at least as
 // large as the area to draw.
 bool fits(const KVAuxConvertRecord& r) {
-  const KVAuxBitmap* b = r.target;
-  return b && b->pixels && b->format == KVAUX_BITMAP_ARGB32 && r.width > 0 && r.height > 0 &&
-         r.width <= b->width && r.height <= b->height && int64_t{b->stride} >= int64_t{b->width} * 4;
+  return isUsable(r.target) && r.width > 0 && r.height > 0 && r.width <= r.target->width &&
+         r.height <= r.target->height;
 }
 
 class Canvas {

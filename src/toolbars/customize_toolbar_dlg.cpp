@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/ui/help.h"
+#include "toolbars/host_bitmap.h"
 
 namespace kvaux::toolbars {
 namespace {
@@ -27,9 +28,8 @@ QString captionOf(const KVAuxToolbarRecord& record) {
 // hold it.
 QIcon stripImage(const KVAuxToolbarRecord& r, int index) {
   const KVAuxBitmap* b = r.images;
-  if (!b || !b->pixels || b->format != KVAUX_BITMAP_ARGB32 || b->width <= 0 || b->height <= 0 ||
-      int64_t{b->stride} < int64_t{b->width} * 4 || r.imageWidth <= 0 || r.imageHeight <= 0 || index < 0 ||
-      index >= r.imageCount || int64_t{index + 1} * r.imageWidth > b->width || r.imageHeight > b->height)
+  if (!isUsable(b) || r.imageWidth <= 0 || r.imageHeight <= 0 || index < 0 || index >= r.imageCount ||
+      int64_t{index + 1} * r.imageWidth > b->width || r.imageHeight > b->height)
     return {};
   const QImage strip(b->pixels, b->width, b->height, b->stride, QImage::Format_ARGB32_Premultiplied);
   return QIcon(QPixmap::fromImage(strip.copy(index * r.imageWidth, 0, r.imageWidth, r.imageHeight)));
