@@ -1,10 +1,5 @@
 #include "toolbars/layout_store.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <string_view>
 
 #include "platform/ini_document.h"
@@ -18,20 +13,6 @@ namespace {
 bool hasBlankEnd(std::string_view s) {
   auto blank = [](char c) { return c == ' ' || c == '\t'; };
   return !s.empty() && (blank(s.front()) || blank(s.back()));
-}
-
-// Runs `write` while holding an exclusive flock on "<file>.lock", so the
-// read, edit and replace of the file by two processes never interleave.
-template <class Fn>
-bool underFileLock(const std::string& file, Fn&& write) {
-  const int fd = ::open((file + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  int locked;
-  do locked = ::flock(fd, LOCK_EX);
-  while (locked != 0 && errno == EINTR);
-  const bool written = locked == 0 && write();
-  ::close(fd);
-  return written;
 }
 
 }  // namespace
@@ -64,7 +45,7 @@ bool saveLayout(const char* section, const char* key, const Layout& layout) {
   if (file.empty() || !isStorableName(section, key)) return false;
   if (!paths::createPrivateFolder(paths::userConfigFolder())) return false;
   const std::string value = formatLayout(layout);
-  return underFileLock(file, [&] { return profile::writeString(file, section, key, value.c_str()); });
+  return profile::writeString(file, section, key, value.c_str());
 }
 
 }  // namespace kvaux::toolbars

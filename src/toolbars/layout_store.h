@@ -1,8 +1,8 @@
 #pragma once
 // Toolbar layouts of the user: "<user configuration folder>/Kelvane/
 // Toolbars.ini", one section per host key text, one key per toolbar, the
-// layout as its value. Saves from several processes at once keep each
-// other's toolbars.
+// layout as its value. Saves go through the profile functions, whose writer
+// lock keeps the toolbars that other processes save at the same time.
 #include <optional>
 #include <string>
 
