@@ -318,6 +318,17 @@ KVAUX_API int KVAux_nGetReadSolidworks(ReadOptionsRecord* record);
  * nothing and writes nothing. */
 KVAUX_API void kvAux_GetMissingPartDlgOpt(uintptr_t owner, char* path, int32_t* choice);
 
+/* ---- Toolbars ----------------------------------------------------------- */
+
+/* Draws the new-style image of a host toolbar bitmap (see
+ * KVAuxConvertRecord). 1 when the image was drawn (or, with checkOnly,
+ * found), 0 otherwise: no settings file, no "ImagesPath", new style off, an
+ * unmapped id, no such PNG, or a target missing, empty or larger than its
+ * bitmap. Needs no display. */
+KVAUX_API int KVAux_ConvertToolbar(KVAuxConvertRecord* record);
+/* Does nothing; -1. */
+KVAUX_API int KVAux_EnableDisableToolbarCmd(void);
+
 KVAUX_EXTERN_C_END
 
 #endif

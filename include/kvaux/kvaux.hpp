@@ -65,3 +65,51 @@ extern "C" {
 KVAUX_API int KVAux_GetConfigList(const std::vector<std::u16string>* names, std::vector<int32_t>* chosen,
                                   std::u16string active);
 }
+
+// ---- Toolbars ---------------------------------------------------------------
+
+#pragma pack(push, 2)
+// One host toolbar. `buttons` is every button the toolbar may show, in its
+// default order; the calls append the buttons now on the toolbar, in order,
+// to `result` (copies of the host's records, text and data pointers as the
+// host gave them). The layout is kept under section `layoutKey`, key
+// `layoutValue` of "<user configuration folder>/Kelvane/Toolbars.ini" as
+// command ids in order, "-" for a separator: "Main=101,102,-,103".
+struct KVAuxToolbarRecord {
+  const char* caption;  // of the customisation dialog; null or empty: "Customize Toolbar"
+  uintptr_t hostWindow;  // native window id the dialog is transient for; 0 for none
+  const KVAuxBitmap* images;  // image strip, `imageCount` images of imageWidth x imageHeight; may be null
+  const std::vector<KVAuxToolbarButton>* buttons;
+  std::vector<KVAuxToolbarButton>* result;
+  int32_t bitmapId;  // kept for the host; not used
+  int32_t imageCount;
+  int32_t imageWidth;
+  int32_t imageHeight;
+  const char* layoutKey;
+  const char* layoutValue;
+};
+#pragma pack(pop)
+
+static_assert(sizeof(KVAuxToolbarRecord) == 72, "KVAuxToolbarRecord size");
+static_assert(offsetof(KVAuxToolbarRecord, hostWindow) == 8, "KVAuxToolbarRecord.hostWindow");
+static_assert(offsetof(KVAuxToolbarRecord, images) == 16, "KVAuxToolbarRecord.images");
+static_assert(offsetof(KVAuxToolbarRecord, buttons) == 24, "KVAuxToolbarRecord.buttons");
+static_assert(offsetof(KVAuxToolbarRecord, result) == 32, "KVAuxToolbarRecord.result");
+static_assert(offsetof(KVAuxToolbarRecord, bitmapId) == 40, "KVAuxToolbarRecord.bitmapId");
+static_assert(offsetof(KVAuxToolbarRecord, imageCount) == 44, "KVAuxToolbarRecord.imageCount");
+static_assert(offsetof(KVAuxToolbarRecord, imageWidth) == 48, "KVAuxToolbarRecord.imageWidth");
+static_assert(offsetof(KVAuxToolbarRecord, imageHeight) == 52, "KVAuxToolbarRecord.imageHeight");
+static_assert(offsetof(KVAuxToolbarRecord, layoutKey) == 56, "KVAuxToolbarRecord.layoutKey");
+static_assert(offsetof(KVAuxToolbarRecord, layoutValue) == 64, "KVAuxToolbarRecord.layoutValue");
+
+// Both return 1 and 0 only for a null record or list. Customize shows the
+// "Customize Toolbar" dialog (0 without a display, the lists untouched);
+// when it closes (Close or Escape) it appends the toolbar and saves the
+// layout. Restore appends the saved layout (the host's list when none is
+// saved), needs no display, and drops saved ids the host no longer has.
+// A layout that cannot be saved is reported on standard error; the call
+// still returns 1.
+extern "C" {
+KVAUX_API int KVAux_CustomizeToolbar(KVAuxToolbarRecord* record);
+KVAUX_API int KVAux_RestoreToolbar(KVAuxToolbarRecord* record);
+}

@@ -95,6 +95,115 @@ KVAUX_RECORD_ASSERT(sizeof(HotkeyBinding) == 12, "HotkeyBinding size");
 KVAUX_RECORD_ASSERT(offsetof(HotkeyBinding, keyCode) == 4, "HotkeyBinding.keyCode");
 KVAUX_RECORD_ASSERT(offsetof(HotkeyBinding, modifierFlags) == 8, "HotkeyBinding.modifierFlags");
 
+/* ---- Toolbars ------------------------------------------------------------ */
+
+/* An image the host owns: `height` rows of `width` pixels, row r starting
+ * `stride` bytes after `pixels`. Format KVAUX_BITMAP_ARGB32 (the only one):
+ * one native-endian 32-bit word per pixel, 0xAARRGGBB, premultiplied by
+ * alpha, the layout of cairo's CAIRO_FORMAT_ARGB32 and Qt's
+ * QImage::Format_ARGB32_Premultiplied, so a host passes its surface's data
+ * as it is. It stands for a platform bitmap handle: the library reads the
+ * image strip of a toolbar from it and draws converted button strips into
+ * it, never past `height` rows of `width` pixels. */
+#define KVAUX_BITMAP_ARGB32 0
+
+typedef struct KVAuxBitmap {
+  int32_t width;
+  int32_t height;
+  int32_t stride;
+  int32_t format;
+  uint8_t* pixels;
+} KVAuxBitmap;
+
+KVAUX_RECORD_ASSERT(sizeof(KVAuxBitmap) == 24, "KVAuxBitmap size");
+KVAUX_RECORD_ASSERT(offsetof(KVAuxBitmap, stride) == 8, "KVAuxBitmap.stride");
+KVAUX_RECORD_ASSERT(offsetof(KVAuxBitmap, format) == 12, "KVAuxBitmap.format");
+KVAUX_RECORD_ASSERT(offsetof(KVAuxBitmap, pixels) == 16, "KVAuxBitmap.pixels");
+
+/* Button states and styles, with the toolbar control's numbers. */
+#define KVAUX_TBSTATE_CHECKED 0x01
+#define KVAUX_TBSTATE_PRESSED 0x02
+#define KVAUX_TBSTATE_ENABLED 0x04
+#define KVAUX_TBSTATE_HIDDEN 0x08
+#define KVAUX_TBSTATE_INDETERMINATE 0x10
+#define KVAUX_TBSTATE_WRAP 0x20
+#define KVAUX_TBSTATE_ELLIPSES 0x40
+#define KVAUX_TBSTATE_MARKED 0x80
+#define KVAUX_BTNS_BUTTON 0x00
+#define KVAUX_BTNS_SEP 0x01
+#define KVAUX_BTNS_CHECK 0x02
+#define KVAUX_BTNS_GROUP 0x04
+#define KVAUX_BTNS_CHECKGROUP 0x06
+#define KVAUX_BTNS_DROPDOWN 0x08
+#define KVAUX_BTNS_AUTOSIZE 0x10
+#define KVAUX_BTNS_NOPREFIX 0x20
+#define KVAUX_BTNS_SHOWTEXT 0x40
+#define KVAUX_BTNS_WHOLEDROPDOWN 0x80
+
+/* One button of a host toolbar (32 bytes). `image` indexes the toolbar's
+ * image strip (images of the record's width side by side); `data` and
+ * `text` (UTF-8, may be null) belong to the host and are handed back as
+ * they are. A separator has style KVAUX_BTNS_SEP. */
+typedef struct KVAuxToolbarButton {
+  int32_t image;
+  int32_t command;
+  uint8_t state;
+  uint8_t style;
+  uint8_t reserved[6];
+  uintptr_t data;
+  const char* text;
+} KVAuxToolbarButton;
+
+KVAUX_RECORD_ASSERT(sizeof(KVAuxToolbarButton) == 32, "KVAuxToolbarButton size");
+KVAUX_RECORD_ASSERT(offsetof(KVAuxToolbarButton, command) == 4, "KVAuxToolbarButton.command");
+KVAUX_RECORD_ASSERT(offsetof(KVAuxToolbarButton, state) == 8, "KVAuxToolbarButton.state");
+KVAUX_RECORD_ASSERT(offsetof(KVAuxToolbarButton, style) == 9, "KVAuxToolbarButton.style");
+KVAUX_RECORD_ASSERT(offsetof(KVAuxToolbarButton, data) == 16, "KVAuxToolbarButton.data");
+KVAUX_RECORD_ASSERT(offsetof(KVAuxToolbarButton, text) == 24, "KVAuxToolbarButton.text");
+
+#define KVAUX_CONVERT_PATH_SIZE 512
+
+/* What KVAux_ConvertToolbar draws: the PNG that the settings file's images
+ * folder holds for a host bitmap id, blended over the button face into the
+ * first `width` x `height` pixels of `target` (one button image, or three
+ * side by side: normal, hot, disabled). The library reads no byte past
+ * this record's 588. */
+typedef struct KVAuxConvertRecord {
+  uint8_t reserved0[8];
+  uintptr_t hostWindow;
+  KVAuxBitmap* target;
+  int32_t width;
+  int32_t height;
+  int32_t reserved1;
+  int32_t backgroundRed;
+  int32_t backgroundGreen;
+  int32_t backgroundBlue;
+  char settingsPath[KVAUX_CONVERT_PATH_SIZE]; /* need not be terminated */
+  int32_t bitmapId;
+  int32_t smallImages;   /* non-zero: the small-image table; zero: the large one */
+  int32_t rebuildTables; /* non-zero: derive the mapping tables again first */
+  int32_t checkOnly;     /* non-zero: only check that the image loads */
+  int32_t reserved2;
+  int32_t drawAllPixels; /* non-zero: draw fully transparent pixels too */
+  int32_t threeStates;   /* non-zero: fill all three thirds of the strip */
+} KVAuxConvertRecord;
+
+KVAUX_RECORD_ASSERT(sizeof(KVAuxConvertRecord) == 588, "KVAuxConvertRecord size");
+KVAUX_RECORD_ASSERT(offsetof(KVAuxConvertRecord, hostWindow) == 8, "KVAuxConvertRecord.hostWindow");
+KVAUX_RECORD_ASSERT(offsetof(KVAuxConvertRecord, target) == 16, "KVAuxConvertRecord.target");
+KVAUX_RECORD_ASSERT(offsetof(KVAuxConvertRecord, width) == 24, "KVAuxConvertRecord.width");
+KVAUX_RECORD_ASSERT(offsetof(KVAuxConvertRecord, height) == 28, "KVAuxConvertRecord.height");
+KVAUX_RECORD_ASSERT(offsetof(KVAuxConvertRecord, backgroundRed) == 36, "KVAuxConvertRecord.backgroundRed");
+KVAUX_RECORD_ASSERT(offsetof(KVAuxConvertRecord, backgroundGreen) == 40, "KVAuxConvertRecord.backgroundGreen");
+KVAUX_RECORD_ASSERT(offsetof(KVAuxConvertRecord, backgroundBlue) == 44, "KVAuxConvertRecord.backgroundBlue");
+KVAUX_RECORD_ASSERT(offsetof(KVAuxConvertRecord, settingsPath) == 48, "KVAuxConvertRecord.settingsPath");
+KVAUX_RECORD_ASSERT(offsetof(KVAuxConvertRecord, bitmapId) == 560, "KVAuxConvertRecord.bitmapId");
+KVAUX_RECORD_ASSERT(offsetof(KVAuxConvertRecord, smallImages) == 564, "KVAuxConvertRecord.smallImages");
+KVAUX_RECORD_ASSERT(offsetof(KVAuxConvertRecord, rebuildTables) == 568, "KVAuxConvertRecord.rebuildTables");
+KVAUX_RECORD_ASSERT(offsetof(KVAuxConvertRecord, checkOnly) == 572, "KVAuxConvertRecord.checkOnly");
+KVAUX_RECORD_ASSERT(offsetof(KVAuxConvertRecord, drawAllPixels) == 580, "KVAuxConvertRecord.drawAllPixels");
+KVAUX_RECORD_ASSERT(offsetof(KVAuxConvertRecord, threeStates) == 584, "KVAuxConvertRecord.threeStates");
+
 /* ---- Layer set -------------------------------------------------------------- */
 
 #define KVAUX_LAYER_COUNT 1040

@@ -2,10 +2,6 @@
 
 #include <ncdefaults/ncdefaults.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
-
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/ui/help_viewer.h"
@@ -22,13 +18,8 @@ std::string helpPathForExecutable(const std::string& exePath) {
 }
 
 std::string libraryProfilePath() {
-  std::string base;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
-    base = xdg;
-  else if (const char* home = std::getenv("HOME"); home && *home)
-    base = std::string(home) + "/.config";
-  if (base.empty()) return {};
-  return paths::join(paths::join(base, "Kelvane"), "KVAux.ini");
+  const std::string folder = paths::userConfigFolder();
+  return folder.empty() ? std::string() : paths::join(folder, "KVAux.ini");
 }
 
 CKVAuxApp::CKVAuxApp() {
@@ -40,8 +31,7 @@ CKVAuxApp::CKVAuxApp() {
 CKVAuxApp::~CKVAuxApp() {
   const std::string path = libraryProfilePath();
   if (path.empty()) return;
-  std::error_code ignored;
-  std::filesystem::create_directories(path.substr(0, path.find_last_of('/')), ignored);
+  paths::createPrivateFolder(paths::userConfigFolder());
   profile::writeString(path, "Settings", "Decimals", std::to_string(decimals).c_str());
 }
 

@@ -1,6 +1,7 @@
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <dirent.h>
 #include <string>
 #include <sys/stat.h>
@@ -102,6 +103,23 @@ std::string resolveCase(std::string_view path) {
     pos = slash + 1;
   }
   return resolved;
+}
+
+std::string userConfigFolder() {
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/')
+    base = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    base = join(home, ".config");
+  return base.empty() ? std::string() : join(base, "Kelvane");
+}
+
+bool createPrivateFolder(const std::string& folder) {
+  struct stat st;
+  if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+  const auto slash = folder.find_last_of('/');
+  if (slash != std::string::npos && slash > 0 && !createPrivateFolder(folder.substr(0, slash))) return false;
+  return ::mkdir(folder.c_str(), 0700) == 0 || (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
 }
 
 }  // namespace kvaux::paths

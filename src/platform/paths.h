@@ -23,4 +23,12 @@ std::string normalize(std::string_view path);
 // match `path`'s case-insensitively, component by component; otherwise `path`.
 std::string resolveCase(std::string_view path);
 
+// "<configuration home>/Kelvane", where the library keeps the user's own
+// files: $XDG_CONFIG_HOME when it is an absolute path, else "$HOME/.config";
+// empty without either.
+std::string userConfigFolder();
+// Creates `folder` and any missing parent with mode 0700; true when it
+// exists as a folder afterwards.
+bool createPrivateFolder(const std::string& folder);
+
 }  // namespace kvaux::paths

@@ -1,6 +1,7 @@
 #include "platform/paths.h"
 #include "temp_folder.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -53,6 +54,33 @@ TEST(Paths, FindsFilesWhateverTheirCase) {
       {root + "NODIR/KELVANE.INI", root + "NODIR/KELVANE.INI"},
   };
   for (const auto& c : cases) EXPECT_EQ(resolveCase(c.asked), c.found) << c.asked;
+}
+
+TEST(Paths, UserConfigFolderFollowsAnAbsoluteXdgConfigHome) {
+  const std::string saved = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  const std::pair<const char*, std::string> cases[] = {
+      {"/srv/config", "/srv/config/Kelvane"},
+      {"relative/config", home + "/.config/Kelvane"},
+      {"", home + "/.config/Kelvane"},
+  };
+  for (const auto& [xdg, folder] : cases) {
+    setenv("XDG_CONFIG_HOME", xdg, 1);
+    EXPECT_EQ(paths::userConfigFolder(), folder) << xdg;
+  }
+  setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+}
+
+TEST(Paths, CreatesPrivateFolders) {
+  test::TempFolder temp;
+  const std::string nested = temp.file("a/b/Kelvane");
+  ASSERT_TRUE(paths::createPrivateFolder(nested));
+  EXPECT_TRUE(paths::createPrivateFolder(nested));
+  EXPECT_EQ(std::filesystem::status(nested).permissions(), std::filesystem::perms::owner_all);
+  EXPECT_EQ(std::filesystem::status(temp.file("a")).permissions(), std::filesystem::perms::owner_all);
+  test::writeFile(temp.file("file"), "");
+  EXPECT_FALSE(paths::createPrivateFolder(temp.file("file")));
+  EXPECT_FALSE(paths::createPrivateFolder(temp.file("file/sub")));
 }
 
 }  // namespace

@@ -9,9 +9,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -268,6 +273,71 @@ void Window::moveSlider(const QString& label, int position) {
   QTest::keyClick(slider, Qt::Key_Home);
   for (int i = slider->minimum(); i < position && slider->value() < slider->maximum(); ++i)
     QTest::keyClick(slider, Qt::Key_Right);
+QStringList Window::items(const QString& label) const {
+  QStringList out;
+  if (auto* list = qobject_cast<QListWidget*>(find(label)))
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+  return out;
+}
+
+QListWidgetItem* Window::row(const QString& label, const QString& item) const {
+  auto* list = qobject_cast<QListWidget*>(find(label));
+  if (!list) {
+    ADD_FAILURE() << "\"" << label.toStdString() << "\" is not a list box";
+    return nullptr;
+  }
+  for (int i = 0; i < list->count(); ++i)
+    if (sameText(list->item(i)->text(), item)) return list->item(i);
+  ADD_FAILURE() << "no row \"" << item.toStdString() << "\" in \"" << label.toStdString() << "\"";
+  return nullptr;
+}
+
+void Window::select(const QString& label, const QString& item) {
+  if (QListWidgetItem* r = row(label, item)) clickRow(label, r->listWidget()->row(r));
+}
+
+void Window::doubleClick(const QString& label, const QString& item) {
+  QListWidgetItem* r = row(label, item);
+  if (!r) return;
+  QListWidget* list = r->listWidget();
+  list->scrollToItem(r);
+  const QPoint at = list->visualItemRect(r).center();
+  // As the window system delivers it: a click, then a press announced as a
+  // double click, then its release.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  pump();
+}
+
+// The drag's data comes from the source list itself; the target gets the
+// enter, move and drop events of a drop before its row `toRow`.
+void Window::drag(const QString& fromLabel, const QString& item, const QString& toLabel, int toRow) {
+  QListWidgetItem* r = row(fromLabel, item);
+  auto* target = qobject_cast<QListWidget*>(find(toLabel));
+  if (!r || !target) return;
+  QListWidget* source = r->listWidget();
+  const QModelIndex index = source->model()->index(source->row(r), 0);
+  std::unique_ptr<QMimeData> data(source->model()->mimeData({index}));
+  QPoint at;
+  if (toRow < target->count()) {
+    target->scrollToItem(target->item(toRow));
+    const QRect rect = target->visualItemRect(target->item(toRow));
+    at = QPoint(rect.center().x(), rect.top() + 1);
+  } else if (target->count() > 0) {
+    const QRect rect = target->visualItemRect(target->item(target->count() - 1));
+    at = QPoint(rect.center().x(), rect.bottom() - 1);
+  } else {
+    at = target->viewport()->rect().center();
+  }
+  const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+  QDragEnterEvent enter(at, actions, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target->viewport(), &enter);
+  QDragMoveEvent move(at, actions, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target->viewport(), &move);
+  QDropEvent drop(at, actions, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target->viewport(), &drop);
+  if (!drop.isAccepted()) ADD_FAILURE() << "\"" << toLabel.toStdString() << "\" refused the drop";
   pump();
 }
 

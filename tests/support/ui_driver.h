@@ -17,6 +17,7 @@
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
+class QListWidgetItem;
 
 namespace kvaux::test {
 
@@ -59,6 +60,13 @@ class Window {
   QStringList treeItems() const;
   // Moves the slider a label names to `position` with the keyboard.
   void moveSlider(const QString& label, int position);
+  // List boxes: the rows' texts; a click on the row with that text; a
+  // double click on it; a drag of it that drops it before row `toRow` of
+  // another (or the same) list (`toRow` past the last row drops it last).
+  QStringList items(const QString& label) const;
+  void select(const QString& label, const QString& item);
+  void doubleClick(const QString& label, const QString& item);
+  void drag(const QString& fromLabel, const QString& item, const QString& toLabel, int toRow);
 
   QString text(const QString& label) const;
   QString text(int controlId) const;
@@ -71,6 +79,9 @@ class Window {
 
  private:
   void typeInto(QWidget* field, const QString& text);
+  // The row with that text of the list box a label names; fails the test
+  // and gives null when there is none.
+  QListWidgetItem* row(const QString& label, const QString& item) const;
   QPointer<QWidget> window_;
 };
 

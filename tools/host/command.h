@@ -13,6 +13,8 @@
 // argument is held as a string; any other argument is passed as given.
 #include <kvaux/kvaux.hpp>
 
+#include <QImage>
+
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -37,8 +39,9 @@ struct Export {
 #define KVAUX_HOST_EXPORT(name) ::kvaux::host::Export<decltype(&name)>{#name}
 
 // Dialog: the call opens a window (the gallery renders it). Call: it does
-// its work without a window.
-enum class Kind { Dialog, Call };
+// its work without a window. Drawing: it draws into a bitmap of the host
+// without a window (the gallery shows the bitmap).
+enum class Kind { Dialog, Call, Drawing };
 
 // One run of a command over its own fresh copy of the sample.
 class Run {
@@ -47,6 +50,8 @@ class Run {
   // The export's result; nothing for an export that returns nothing.
   virtual std::optional<long long> call() = 0;
   virtual Fields fields() const = 0;
+  // What a drawing run drew, after call().
+  virtual QImage picture() const { return {}; }
 };
 
 struct Command {

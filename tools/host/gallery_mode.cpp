@@ -58,7 +58,7 @@ GalleryReport writeGallery(const KvauxLibrary& library, const std::vector<Comman
   QMap<QString, QList<Picture>> pictures;
   QSet<QString> files;
   for (const Command& command : commands) {
-    if (command.kind != Kind::Dialog) continue;
+    if (command.kind == Kind::Call) continue;
     const QString name = QString::fromStdString(command.exportName);
     auto run = command.start(library);
     if (!run) {
@@ -68,17 +68,32 @@ GalleryReport writeGallery(const KvauxLibrary& library, const std::vector<Comman
     QString file = name + QStringLiteral(".png");
     for (int n = 2; files.contains(file); ++n) file = name + QStringLiteral("_%1.png").arg(n);
     files.insert(file);
-    const auto rendering = gallery::renderFirstWindow([&run] { run->call(); }, QDir(folder).filePath(file));
-    if (!rendering.pictureMade) {
-      report.failed << name;
-      continue;
+    const QString path = QDir(folder).filePath(file);
+    QString caption;
+    QList<gallery::PagePicture> pages;
+    if (command.kind == Kind::Drawing) {
+      run->call();
+      const QImage picture = run->picture();
+      if (picture.isNull() || !picture.save(path, "PNG")) {
+        report.failed << name;
+        continue;
+      }
+      caption = QStringLiteral("drawn by the library");
+    } else {
+      auto rendering = gallery::renderFirstWindow([&run] { run->call(); }, path);
+      if (!rendering.pictureMade) {
+        report.failed << name;
+        continue;
+      }
+      caption = rendering.caption;
+      pages = std::move(rendering.pages);
     }
     ++report.rendered;
     const QString subsystem = QString::fromStdString(command.subsystem);
     if (!subsystems.contains(subsystem)) subsystems << subsystem;
-    pictures[subsystem].append({name, file, rendering.caption});
-    for (const gallery::PagePicture& page : rendering.pages)
-      pictures[subsystem].append({name, QFileInfo(page.file).fileName(), rendering.caption + QStringLiteral(": ") + page.title});
+    pictures[subsystem].append({name, file, caption});
+    for (const gallery::PagePicture& page : pages)
+      pictures[subsystem].append({name, QFileInfo(page.file).fileName(), caption + QStringLiteral(": ") + page.title});
   }
   writeIndex(folder, subsystems, pictures, report);
   return report;

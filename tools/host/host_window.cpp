@@ -87,7 +87,7 @@ void HostWindow::fillCommandList() {
     if (!session_.library().symbol(c.exportName.c_str())) {
       item->setDisabled(true);
       item->setToolTip(0, QStringLiteral("not in the library"));
-    } else if (c.kind == Kind::Call) {
+    } else if (c.kind != Kind::Dialog) {
       item->setToolTip(0, QStringLiteral("works without a window"));
     }
   }

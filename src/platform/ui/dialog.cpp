@@ -169,6 +169,20 @@ void Dialog::beginRow(const QString& label) {
   containers_.push_back(std::move(inner));
 }
 
+void Dialog::beginColumn() {
+  auto* holder = new QWidget;
+  auto* column = new QVBoxLayout(holder);
+  column->setContentsMargins(0, 0, 0, 0);
+  place(holder, nullptr);
+  auto inner = std::make_unique<Container>();
+  inner->row = column;
+  containers_.push_back(std::move(inner));
+}
+
+void Dialog::stretch() {
+  if (QBoxLayout* box = containers_.back()->row) box->addStretch(1);
+}
+
 void Dialog::end() {
   if (containers_.size() > 1) containers_.pop_back();
 }

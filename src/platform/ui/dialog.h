@@ -61,7 +61,7 @@ enum class Orientation { Vertical, Horizontal };
 // Notifications of list-like controls.
 enum class Notify {
   HeaderClicked,  // column
-  ItemActivated,  // row (double click or Enter)
+  ItemActivated,  // row (double click or Enter); report lists and list boxes
   ItemChecked,    // row
   CellEdited,     // row, column
   HotItem,        // row under the mouse, or -1
@@ -122,9 +122,13 @@ class Dialog {
 
   // Layout: controls go, in declaration order, into the current container:
   // a grid of "label | field" rows. A group is a framed grid; a row puts the
-  // following controls side by side after an optional leading label.
+  // following controls side by side after an optional leading label; a
+  // column stacks them, each label above its field. A stretch takes the
+  // spare room of a row or column.
   void beginGroup(const QString& title, int id = IDSTATIC);
   void beginRow(const QString& label = {});
+  void beginColumn();
+  void stretch();
   void end();
 
   Control& label(int id, const QString& text);
@@ -175,6 +179,9 @@ class Dialog {
   void onNotify(int id, std::function<void(Notify, int row, int column)> handler);
   // After the handlers of any user change of any control, with its id.
   void onAnyChange(std::function<void(int id)> handler) { anyChangeHandlers_.push_back(std::move(handler)); }
+  // Rows of the dialog's list boxes may be dragged onto list box `id`: the
+  // handler gets the source list's id and row and the row dropped before.
+  void onRowDrop(int id, std::function<void(int sourceId, int sourceRow, int row)> handler);
   // Runs once the window exists and the controls hold their values.
   void onInit(std::function<void()> handler) { initHandlers_.push_back(std::move(handler)); }
   // Runs every time the dialog becomes the active page of a property sheet,

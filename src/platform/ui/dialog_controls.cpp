@@ -233,12 +233,26 @@ Control& Dialog::editableCombo(int id, const QString& labelText, QStringList cho
 }
 
 Control& Dialog::listBox(int id, const QString& labelText, SelectionMode mode) {
-  auto* list = new QListWidget;
+  auto* list = new ListBox;
   list->setSelectionMode(mode == SelectionMode::Extended ? QAbstractItemView::ExtendedSelection
                                                          : QAbstractItemView::SingleSelection);
   Control& c = add(id, list, labelText);
+  QObject::connect(list, &QListWidget::itemActivated, window_, [this, id, list](QListWidgetItem* item) {
+    if (loading_) return;
+    if (auto it = notifyHandlers_.find(id); it != notifyHandlers_.end())
+      it->second(Notify::ItemActivated, list->row(item), 0);
+  });
   watchChange(c);
   return c;
+}
+
+void Dialog::onRowDrop(int id, std::function<void(int sourceId, int sourceRow, int row)> handler) {
+  auto* list = dynamic_cast<ListBox*>(widget(id));
+  if (!list) return;
+  list->acceptRowDrops([this, handler = std::move(handler)](int sourceId, int sourceRow, int row) {
+    handler(sourceId, sourceRow, row);
+    applyRules();
+  });
 }
 
 Control& Dialog::checkList(int id, const QString& labelText) {

@@ -1,10 +1,14 @@
 #include "platform/ui/list_controls.h"
 
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 #include <algorithm>
+
+#include "platform/ui/control_id.h"
 
 namespace kvaux::ui {
 namespace {
@@ -68,6 +72,52 @@ void setEditableColumns(QTreeWidget* list, std::vector<int> columns) {
 void setCellPainter(QTreeWidget* list, CellPainter painter) {
   delegateOf(list)->painter = std::move(painter);
   list->viewport()->update();
+}
+
+void ListBox::acceptRowDrops(RowDropHandler handler) {
+  rowDrop_ = std::move(handler);
+  setDragEnabled(true);
+  setAcceptDrops(true);
+  setDragDropMode(QAbstractItemView::DragDrop);
+  setDropIndicatorShown(true);
+}
+
+QMimeData* ListBox::mimeData(const QList<QListWidgetItem*>& items) const {
+  auto* data = new QMimeData;
+  if (!items.isEmpty())
+    data->setData(kRowMimeType, QByteArray::number(controlId(this)) + ' ' + QByteArray::number(row(items.front())));
+  return data;
+}
+
+void ListBox::dragEnterEvent(QDragEnterEvent* event) {
+  if (rowDrop_ && event->mimeData()->hasFormat(kRowMimeType))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void ListBox::dragMoveEvent(QDragMoveEvent* event) {
+  if (rowDrop_ && event->mimeData()->hasFormat(kRowMimeType))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+int ListBox::dropRow(const QDropEvent& event) const {
+  const QPoint pos = event.position().toPoint();  // in the viewport
+  const QModelIndex at = indexAt(pos);
+  if (!at.isValid()) return count();
+  const QRect rect = visualRect(at);
+  return pos.y() > rect.center().y() ? at.row() + 1 : at.row();
+}
+
+void ListBox::dropEvent(QDropEvent* event) {
+  const QList<QByteArray> parts = event->mimeData()->data(kRowMimeType).split(' ');
+  if (!rowDrop_ || parts.size() != 2) return event->ignore();
+  // Copy: the handler moves the rows; a move would make the source drop them.
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  rowDrop_(parts[0].toInt(), parts[1].toInt(), dropRow(*event));
 }
 
 }  // namespace kvaux::ui

@@ -2,11 +2,14 @@
 // Helpers for the list-like controls a dialog declares (report lists are
 // QTreeWidgets without root decoration; check lists are QListWidgets with
 // checkable items).
+#include <QListWidget>
+
 #include <functional>
 #include <vector>
 
 class QAbstractItemDelegate;
 class QAbstractItemView;
+class QDropEvent;
 class QModelIndex;
 class QPainter;
 class QStyleOptionViewItem;
@@ -30,5 +33,27 @@ void onSpaceKey(QAbstractItemView* list, std::function<void()> handler);
 
 using CellPainter = std::function<bool(QPainter*, const QStyleOptionViewItem&, const QModelIndex&)>;
 void setCellPainter(QTreeWidget* list, CellPainter painter);
+
+// The list box of a dialog. A row dragged from it carries its list's
+// control id and its row; a list box that accepts row drops hands each drop
+// to its handler, which makes the change (the source keeps its rows).
+class ListBox : public QListWidget {
+ public:
+  static constexpr const char* kRowMimeType = "application/x-kvaux-list-row";
+  using RowDropHandler = std::function<void(int sourceId, int sourceRow, int row)>;
+
+  void acceptRowDrops(RowDropHandler handler);
+
+ protected:
+  QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  // The row a drop at `event`'s position goes before.
+  int dropRow(const QDropEvent& event) const;
+  RowDropHandler rowDrop_;
+};
 
 }  // namespace kvaux::ui

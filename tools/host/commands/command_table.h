@@ -14,6 +14,7 @@ std::vector<Command> optionCommands();
 std::vector<Command> dimensionStyleCommands();
 std::vector<Command> colorCommands();
 std::vector<Command> hotkeyCommands();
+std::vector<Command> toolbarCommands();
 std::vector<Command> messageCommands();
 std::vector<Command> progressCommands();
 std::vector<Command> fileCommands();
