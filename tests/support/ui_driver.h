@@ -53,6 +53,23 @@ class Window {
   // Clicks row `row` of the list a label names, scrolled into view first.
   void clickRow(const QString& label, int row);
 
+  // Report lists (by control id). A row is named by the text of any of its
+  // cells; clicks go where a person clicks, with Ctrl or Shift as given.
+  void clickCell(int listId, const QString& row, int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void clickRow(int listId, const QString& row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void doubleClickCell(int listId, const QString& row, int column = 0);
+  // Starts an in-place edit of the cell with F2, types `text` and presses
+  // Return.
+  void editCell(int listId, const QString& row, int column, const QString& text);
+  void clickHeader(int listId, int column);
+  void hover(int listId, const QString& row);
+  // Right-clicks the row and picks `action` in the menu that opens.
+  void contextMenu(int listId, const QString& row, const QString& action);
+  // The texts of one column, rows in the order shown; of the selected rows.
+  QStringList column(int listId, int column) const;
+  QStringList selectedRows(int listId, int column) const;
+  QString cell(int listId, const QString& row, int column) const;
+
   QString text(const QString& label) const;
   QString text(int controlId) const;
   bool isEnabled(const QString& text) const;

@@ -156,6 +156,16 @@ void Dialog::beginRow(const QString& label) {
   containers_.push_back(std::move(inner));
 }
 
+void Dialog::beginColumn() {
+  auto* holder = new QWidget;
+  auto* column = new QVBoxLayout(holder);
+  column->setContentsMargins(0, 0, 0, 0);
+  place(holder, nullptr);
+  auto inner = std::make_unique<Container>();
+  inner->row = column;
+  containers_.push_back(std::move(inner));
+}
+
 void Dialog::end() {
   if (containers_.size() > 1) containers_.pop_back();
 }
@@ -262,6 +272,18 @@ void Dialog::loadControl(int id) {
     loading_ = false;
     applyRules();
   }
+}
+
+void Dialog::fillQuietly(const std::function<void()>& fill) {
+  const bool wasLoading = loading_;
+  loading_ = true;
+  QWidget* top = topLevel();
+  const bool updates = top->updatesEnabled();
+  top->setUpdatesEnabled(false);
+  fill();
+  top->setUpdatesEnabled(updates);
+  loading_ = wasLoading;
+  applyRules();
 }
 
 bool Dialog::saveControls() {
