@@ -54,22 +54,14 @@ KVAUX_API int KVAux_nSetStylesFinal(void) {
 
 KVAUX_API int KVAux_nGetStyleNameRef(char* name, int32_t* number) {
   return kvaux::exportedDialog([&] {
-    if (!name || !number) return 0;
-    QString text = lists::nameFromHost(name, lists::kStyleNameBytes);
-    if (!lists::askStyleNameAndNumber(text, *number)) return 0;
-    lists::nameToHost(text, name, KVAUX_STYLE_NAME_SIZE);
-    return 1;
+    return number ? lists::editHostName(name, lists::kStyleNameBytes,
+                                        [&](QString& text) { return lists::askStyleNameAndNumber(text, *number); })
+                  : 0;
   });
 }
 
 KVAUX_API int KVAux_nChangeStyleName(char* name) {
-  return kvaux::exportedDialog([&] {
-    if (!name) return 0;
-    QString text = lists::nameFromHost(name, lists::kStyleNameBytes);
-    if (!lists::askStyleName(text)) return 0;
-    lists::nameToHost(text, name, KVAUX_STYLE_NAME_SIZE);
-    return 1;
-  });
+  return kvaux::exportedDialog([&] { return lists::editHostName(name, lists::kStyleNameBytes, lists::askStyleName); });
 }
 
 }  // extern "C"

@@ -69,32 +69,28 @@ KVAUX_API int KVAux_nGetSEViewEx(int32_t* currentView, int32_t* constructionView
 
 KVAUX_API int KVAux_nGetViewNameRef(char* name, int32_t* number) {
   return kvaux::exportedDialog([&] {
-    if (!name || !number) return 0;
-    QString text = lists::nameFromHost(name, lists::kViewNameBytes);
-    if (!lists::askViewNameAndNumber(text, *number)) return 0;
-    lists::nameToHost(text, name, KVAUX_VIEW_NAME_BUFFER_SIZE);
-    return 1;
+    return number ? lists::editHostName(name, lists::kViewNameBytes,
+                                        [&](QString& text) { return lists::askViewNameAndNumber(text, *number); })
+                  : 0;
   });
 }
 
 KVAUX_API int KVAux_nChangeViewName(char* name) {
-  return kvaux::exportedDialog([&] {
-    if (!name) return 0;
-    QString text = lists::nameFromHost(name, lists::kViewNameBytes);
-    if (!lists::askViewName(text)) return 0;
-    lists::nameToHost(text, name, KVAUX_VIEW_NAME_BUFFER_SIZE);
-    return 1;
-  });
+  return kvaux::exportedDialog([&] { return lists::editHostName(name, lists::kViewNameBytes, lists::askViewName); });
 }
 
 KVAUX_API int KVAux_nGetNewViewChangeTo(char* name, int32_t* number, int32_t* workOffset, int32_t* makeCurrent,
                                         int32_t* makeConstruction, int32_t* coordinates) {
   return kvaux::exportedDialog([&] {
-    if (!name || !number || !workOffset || !makeCurrent || !makeConstruction || !coordinates) return 0;
-    lists::NewView v{lists::nameFromHost(name, lists::kViewNameBytes), *number, 0, *makeCurrent != 0,
-                     *makeConstruction != 0, *coordinates};
-    if (!lists::askNewView(v)) return 0;
-    lists::nameToHost(v.name, name, KVAUX_VIEW_NAME_BUFFER_SIZE);
+    if (!number || !workOffset || !makeCurrent || !makeConstruction || !coordinates) return 0;
+    lists::NewView v{{}, *number, 0, *makeCurrent != 0, *makeConstruction != 0, *coordinates};
+    const int result = lists::editHostName(name, lists::kViewNameBytes, [&v](QString& text) {
+      v.name = text;
+      if (!lists::askNewView(v)) return false;
+      text = v.name;
+      return true;
+    });
+    if (!result) return 0;
     *number = v.number;
     *workOffset = v.workOffset;
     *makeCurrent = v.makeCurrent;

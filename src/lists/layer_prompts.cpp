@@ -8,6 +8,7 @@
 #include "frame/callbacks.h"
 #include "frame/strings.h"
 #include "lists/layer_items.h"
+#include "lists/name_dialogs.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_box.h"
 
@@ -83,10 +84,10 @@ std::optional<NewLayer> askNewLayer(QWidget* owner, const NewLayer& proposal) {
 
 std::optional<QString> askLayerName(const QString& name) {
   QString value = name;
-  ui::Dialog d(QStringLiteral("Layer Name"));
-  d.edit(kNameField, QStringLiteral("&Layer Name:"), value, {.byteLimit = kLayerNameBytes});
-  d.setHelp({"kvaux-_dialogboxes_hidd_layer_name.htm", {}});
-  if (d.runModal() != ui::IDOK) return std::nullopt;
+  if (!askName({QStringLiteral("Layer Name"), QStringLiteral("&Layer Name:"), kLayerNameBytes,
+                "kvaux-_dialogboxes_hidd_layer_name.htm"},
+               value))
+    return std::nullopt;
   return value;
 }
 

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "frame/strings.h"
+#include "lists/name_dialogs.h"
 #include "lists/style_items.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/list_controls.h"
@@ -21,8 +22,6 @@ constexpr int kList = 1051;
 constexpr int kSwapAll = 1089;
 constexpr int kKeep = 1081;
 constexpr int kDelete = 1082;
-constexpr int kNameField = 1000;
-constexpr int kReferenceField = 1001;
 
 constexpr ui::IntRange kStyleNumbers{0, kHighestStyle};
 
@@ -152,10 +151,6 @@ class CStyleDeleteDlg : public ui::Dialog {
   std::vector<Row> rows_;
 };
 
-void declareStyleName(ui::Dialog& d, QString& name) {
-  d.edit(kNameField, QStringLiteral("&Style Name:"), name, {.byteLimit = kStyleNameBytes});
-}
-
 }  // namespace
 
 bool pickCurrentStyle(int32_t& number) {
@@ -172,27 +167,15 @@ bool askDeleteStyles() {
 }
 
 bool askStyleNameAndNumber(QString& name, int32_t& number) {
-  QString n = name;
-  int value = number;
-  ui::Dialog d(QStringLiteral("Style"));
-  declareStyleName(d, n);
-  d.integer(kReferenceField, QStringLiteral("&Reference Number:"), value, ui::IntRange{1, kHighestStyle},
-            ui::IntRange{1, kHighestStyle});
-  d.setHelp({"kvaux-_dialogboxes_hidd_style.htm", {}});
-  if (d.runModal() != ui::IDOK) return false;
-  name = n;
-  number = value;
-  return true;
+  return askName({QStringLiteral("Style"), QStringLiteral("&Style Name:"), kStyleNameBytes,
+                  "kvaux-_dialogboxes_hidd_style.htm"},
+                 name, {number, {1, kHighestStyle}, {1, kHighestStyle}});
 }
 
 bool askStyleName(QString& name) {
-  QString n = name;
-  ui::Dialog d(QStringLiteral("Change Style Name"));
-  declareStyleName(d, n);
-  d.setHelp({"kvaux-_dialogboxes_hidd_change_style_name.htm", {}});
-  if (d.runModal() != ui::IDOK) return false;
-  name = n;
-  return true;
+  return askName({QStringLiteral("Change Style Name"), QStringLiteral("&Style Name:"), kStyleNameBytes,
+                  "kvaux-_dialogboxes_hidd_change_style_name.htm"},
+                 name);
 }
 
 }  // namespace kvaux::lists

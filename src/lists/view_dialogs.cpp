@@ -9,6 +9,7 @@
 #include "frame/strings.h"
 #include "lists/host_names.h"
 #include "lists/list_dialog_parts.h"
+#include "lists/name_dialogs.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/help.h"
 #include "platform/ui/list_controls.h"
@@ -324,10 +325,6 @@ class CViewSEDlg : public ui::Dialog {
   QTreeWidget* list_ = nullptr;
 };
 
-void declareViewName(ui::Dialog& d, QString& name) {
-  d.edit(kNameField, QStringLiteral("&View Name:"), name, {.byteLimit = kViewNameBytes});
-}
-
 }  // namespace
 
 bool runViewsDialog(ViewsCall& call) {
@@ -341,26 +338,15 @@ bool runViewsDialog(ViewsCall& call) {
 bool askNewView(NewView& view) { return runCreateView(view, nullptr); }
 
 bool askViewNameAndNumber(QString& name, int32_t& number) {
-  QString n = name;
-  int value = number;
-  ui::Dialog d(QStringLiteral("View"));
-  declareViewName(d, n);
-  d.integer(kReferenceField, QStringLiteral("&Reference Number:"), value, kReferenceNumbers, kReferenceSpin);
-  d.setHelp({"kvaux-_dialogboxes_hidd_view.htm", {}});
-  if (d.runModal() != ui::IDOK) return false;
-  name = n;
-  number = value;
-  return true;
+  return askName({QStringLiteral("View"), QStringLiteral("&View Name:"), kViewNameBytes,
+                  "kvaux-_dialogboxes_hidd_view.htm"},
+                 name, {number, kReferenceNumbers, kReferenceSpin});
 }
 
 bool askViewName(QString& name) {
-  QString n = name;
-  ui::Dialog d(QStringLiteral("Change View Name"));
-  declareViewName(d, n);
-  d.setHelp({"kvaux-_dialogboxes_hidd_change_view_name.htm", {}});
-  if (d.runModal() != ui::IDOK) return false;
-  name = n;
-  return true;
+  return askName({QStringLiteral("Change View Name"), QStringLiteral("&View Name:"), kViewNameBytes,
+                  "kvaux-_dialogboxes_hidd_change_view_name.htm"},
+                 name);
 }
 
 bool askViewRotation(const std::vector<ViewRecord>& views, int32_t& number, double& angle) {

@@ -69,17 +69,13 @@ class Values {
  public:
   Values(T value) : values_{std::move(value)} {}
   Values(std::initializer_list<T> values) : values_(values) {}
-  // Several values made by the host (a name buffer, an array of records).
+  // Several values made by the host (an array of records).
   explicit Values(std::vector<T> values) : values_(std::move(values)) {}
   // Values the host keeps beyond the call (the library holds on to them).
   Values(T* kept) : kept_(kept) {}
   T* data() { return kept_ ? kept_ : values_.data(); }
   void describe(Fields& out, const std::string& name) const {
     if (kept_) return host::describe(out, name, *kept_);
-    if constexpr (std::is_same_v<T, char>) {
-      out.push_back({name, fixedText(values_.data(), values_.size())});
-      return;
-    }
     if (values_.size() == 1) return host::describe(out, name, values_.front());
     for (std::size_t i = 0; i < values_.size(); ++i)
       host::describe(out, name + "[" + std::to_string(i) + "]", values_[i]);

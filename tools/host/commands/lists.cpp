@@ -57,12 +57,6 @@ void feedStyles(const KvauxLibrary& library) {
   for (const auto& [name, number] : styles) add(name, &number);
 }
 
-Values<char> nameBuffer(const char* text, std::size_t size) {
-  std::vector<char> buffer(size, '\0');
-  std::strncpy(buffer.data(), text, size - 1);
-  return Values<char>(std::move(buffer));
-}
-
 ViewRecord view(int32_t number, const char* name) {
   ViewRecord v{};
   v.initialNumber = v.number = number;
@@ -97,19 +91,19 @@ std::vector<Command> listCommands() {
       call(KVAUX_HOST_EXPORT(KVAux_SetTurnOffInvisLayerWarning), {"off", 0}),
       fed(dialog(KVAUX_HOST_EXPORT(KVAux_nGetCurrentStyle), {"number", 2}), feedStyles, "KVAux_nSetStylesFinal"),
       fed(dialog(KVAUX_HOST_EXPORT(KVAux_nAskDeleteStyles)), feedStyles, "KVAux_nSetStylesFinal"),
-      dialog(KVAUX_HOST_EXPORT(KVAux_nGetStyleNameRef), {"name", nameBuffer("Drafting 0.5", KVAUX_STYLE_NAME_SIZE)},
+      dialog(KVAUX_HOST_EXPORT(KVAux_nGetStyleNameRef), {"name", "Drafting 0.5"},
              {"number", 6}),
-      dialog(KVAUX_HOST_EXPORT(KVAux_nChangeStyleName), {"name", nameBuffer("ISO Metric", KVAUX_STYLE_NAME_SIZE)}),
+      dialog(KVAUX_HOST_EXPORT(KVAux_nChangeStyleName), {"name", "ISO Metric"}),
       dialog(KVAUX_HOST_EXPORT(KVAux_nGetSEView), {"currentView", 1}, {"constructionView", 1}, {"mode", 0},
              {"views", sampleViews()}, {"count", 10}, {"capacity", kViewCapacity}, {"makeCurrent", 0},
              {"makeConstruction", 1}, {"coordinates", 0}),
       dialog(KVAUX_HOST_EXPORT(KVAux_nGetSEViewEx), {"currentView", 9}, {"constructionView", 1}, {"mode", 1},
              {"views", sampleViews()}, {"count", 10}, {"capacity", kViewCapacity}, {"makeCurrent", 0},
              {"makeConstruction", 1}, {"coordinates", 0}, {"noNew", 1}),
-      dialog(KVAUX_HOST_EXPORT(KVAux_nGetViewNameRef), {"name", nameBuffer("Fixture side", KVAUX_VIEW_NAME_BUFFER_SIZE)},
+      dialog(KVAUX_HOST_EXPORT(KVAux_nGetViewNameRef), {"name", "Fixture side"},
              {"number", 9}),
-      dialog(KVAUX_HOST_EXPORT(KVAux_nChangeViewName), {"name", nameBuffer("Pocket 30 deg", KVAUX_VIEW_NAME_BUFFER_SIZE)}),
-      dialog(KVAUX_HOST_EXPORT(KVAux_nGetNewViewChangeTo), {"name", nameBuffer("", KVAUX_VIEW_NAME_BUFFER_SIZE)},
+      dialog(KVAUX_HOST_EXPORT(KVAux_nChangeViewName), {"name", "Pocket 30 deg"}),
+      dialog(KVAUX_HOST_EXPORT(KVAux_nGetNewViewChangeTo), {"name", ""},
              {"number", 11}, {"workOffset", 0}, {"makeCurrent", 0}, {"makeConstruction", 1}, {"coordinates", 0}),
       dialog(KVAUX_HOST_EXPORT(KVAux_RotateView), {"views", sampleViews()}, {"count", 10},
              {"capacity", kViewCapacity}, {"number", 0}, {"angle", 0.0}),
