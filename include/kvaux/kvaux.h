@@ -317,6 +317,90 @@ KVAUX_API int KVAux_nGetReadSolidworks(ReadOptionsRecord* record);
  * Without a window *choice is 4 and `path` untouched; a null argument shows
  * nothing and writes nothing. */
 KVAUX_API void kvAux_GetMissingPartDlgOpt(uintptr_t owner, char* path, int32_t* choice);
+/* ---- Layers --------------------------------------------------------------- */
+
+/* Names of layers and styles are UTF-8. A layer name is at most 128 bytes;
+ * buffers receiving one hold KVAUX_LAYER_NAME_SIZE bytes. Texts handed in
+ * are read up to that length only. */
+#define KVAUX_LAYER_NAME_SIZE 129
+
+/* Told the new current layer whenever the user changes it in the dialog. */
+typedef void (*KVAuxCurrentLayerCallback)(int32_t layer);
+
+/* Feed: one call per host layer; 1 added, 0 for a null argument. */
+KVAUX_API int KVAux_nAddSELayer(const char* name, const int32_t* number, const int32_t* visible,
+                                const int32_t* selectable);
+/* The "Layers" dialog over the fed layers. `restricted` disables the
+ * commands that create, delete, move or copy. 1 OK or Apply (current layer
+ * written; `applied` 1 after Apply, else 0), 2 move (code 1) or copy (code 2)
+ * geometry to `target`, 0 Cancel or a null current or target pointer. A null
+ * `moveCopyCode` disables the move and copy commands; `onCurrent` and
+ * `applied` may be null. With `noPreview` 0 the dialog uses the host's
+ * callback slots 117 and 120 to preview layers. */
+KVAUX_API int KVAux_nGetSELayer(uint8_t restricted, int32_t* currentLayer, int32_t* target, int32_t* moveCopyCode,
+                                KVAuxCurrentLayerCallback onCurrent, uint8_t* applied, uint8_t noPreview);
+/* Drain: the fed layer with that initial number (it stays listed). */
+KVAUX_API int KVAux_nGetSEChangedLayer(const int32_t* initialNumber, char* name, int32_t* number, int32_t* visible,
+                                       int32_t* selectable, int32_t* deleted);
+/* The fed layer with that initial number: its deleted flag; the layer is
+ * dropped from the list. */
+KVAUX_API int KVAux_nGetSEDeletedLayer(const int32_t* initialNumber, int32_t* deleted);
+/* The next layer created in the dialog (deleted ones are skipped); 0 when
+ * none is left. */
+KVAUX_API int KVAux_nGetSENewLayer(int32_t* number, char* name, int32_t* visible, int32_t* selectable);
+/* Empties both lists; 0. */
+KVAUX_API int KVAux_nSELayersFinal(void);
+/* "Layer Invisible" before geometry is created (creating != 0) or deleted
+ * on an invisible layer. 1 confirmed or suppressed for this session, 0
+ * closed otherwise; `keepWarning` becomes 0 when the user turns the warning
+ * off for good. */
+KVAUX_API int KVAux_nLayerInvisible(int32_t layer, int32_t creating, int32_t* keepWarning);
+KVAUX_API int KVAux_nGetTurnOffInvisLayerWarning(void);
+KVAUX_API void KVAux_SetTurnOffInvisLayerWarning(int32_t off);
+
+/* ---- Styles --------------------------------------------------------------- */
+
+/* A style name is at most 31 bytes; name buffers hold KVAUX_STYLE_NAME_SIZE. */
+#define KVAUX_STYLE_NAME_SIZE 32
+
+KVAUX_API int KVAux_nAddSetStyle(const char* name, const int32_t* number);
+/* "Styles": 1 OK (number written), 0 otherwise; empties the style list. */
+KVAUX_API int KVAux_nGetCurrentStyle(int32_t* number);
+/* "Delete Styles": 1 OK (flags kept for draining), 0 Cancel (list emptied). */
+KVAUX_API int KVAux_nAskDeleteStyles(void);
+/* The style with that number: its delete flag; the style leaves the list. */
+KVAUX_API int KVAux_nGetDeletedStyle(const int32_t* number, int32_t* deleted);
+KVAUX_API int KVAux_nSetStylesFinal(void);
+KVAUX_API int KVAux_nGetStyleNameRef(char* name, int32_t* number);
+KVAUX_API int KVAux_nChangeStyleName(char* name);
+
+/* ---- Views ---------------------------------------------------------------- */
+
+/* A view name is at most KVAUX_VIEW_NAME_MAX_EDIT (29) bytes of UTF-8; name
+ * buffers passed to the view name exports hold KVAUX_VIEW_NAME_BUFFER_SIZE
+ * bytes. */
+#define KVAUX_VIEW_NAME_BUFFER_SIZE 30
+
+/* "Views" over `count` records of `views` (room for `capacity`, at least 20
+ * and at least twice the count). Mode 1 starts in the construction view
+ * field. 1 OK: numbers, records and count written back; the answers of the
+ * view created last go to makeCurrent, makeConstruction and coordinates (0
+ * world, 1 view). */
+KVAUX_API int KVAux_nGetSEView(int32_t* currentView, int32_t* constructionView, const int32_t* mode,
+                               ViewRecord* views, int32_t* count, int32_t capacity, int32_t* makeCurrent,
+                               int32_t* makeConstruction, int32_t* coordinates);
+/* As KVAux_nGetSEView; noNew 1 disables "&New". */
+KVAUX_API int KVAux_nGetSEViewEx(int32_t* currentView, int32_t* constructionView, const int32_t* mode,
+                                 ViewRecord* views, int32_t* count, int32_t capacity, int32_t* makeCurrent,
+                                 int32_t* makeConstruction, int32_t* coordinates, int32_t noNew);
+KVAUX_API int KVAux_nGetViewNameRef(char* name, int32_t* number);
+KVAUX_API int KVAux_nChangeViewName(char* name);
+KVAUX_API int KVAux_nGetNewViewChangeTo(char* name, int32_t* number, int32_t* workOffset, int32_t* makeCurrent,
+                                        int32_t* makeConstruction, int32_t* coordinates);
+/* "Create View Rotation": the chosen view's number and a ccw angle in
+ * degrees; 1 OK, 0 otherwise. */
+KVAUX_API int KVAux_RotateView(const ViewRecord* views, const int32_t* count, int32_t capacity, int32_t* number,
+                               double* angle);
 
 /* ---- Toolbars ----------------------------------------------------------- */
 

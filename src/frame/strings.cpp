@@ -24,6 +24,12 @@ constexpr std::array kTable{
     Entry{str::kTitleKelvane, "KELVANE"},
     Entry{str::kTitleStopError, "STOP/ERROR"},
     Entry{str::kTitleWarning, "WARNING"},
+    Entry{str::kSelectOneLayer, "Select One Layer For Move Geometry."},
+    Entry{str::kViewNumberRange, "View reference number out of valid range (9-9999)."},
+    Entry{str::kStandardViewNumber, "View reference number of a Standard View not allowed."},
+    // The layer numbers run to 1039, which the text says.
+    Entry{str::kLayerNumberRange, "Layer reference number out of valid range (0-1039)."},
+    Entry{str::kLayerNumberInUse, "Layer with reference number already exists."},
     Entry{str::kSaveChangesQuestion, "Do you want to save the changes you made to %s? "},
     Entry{str::kCreateOnInvisibleLayer, "You are creating geometry on an invisible layer: %d."},
     Entry{str::kDeleteOnInvisibleLayer, "You are deleting geometry on an invisible layer: %d."},

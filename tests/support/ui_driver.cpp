@@ -13,6 +13,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QMenu>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -92,6 +94,19 @@ QString shownText(QWidget* w) {
   return {};
 }
 
+// Key by key; characters beyond ASCII come as key events carrying their
+// text, as an input method delivers them.
+void typeText(QWidget* target, const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(target, c.toLatin1());
+    } else {
+      QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
+}
+
 void clickCenter(QWidget* w) {
   QPoint at = w->rect().center();
   if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) at.setX(w->height() / 2);
@@ -100,6 +115,23 @@ void clickCenter(QWidget* w) {
 
 // Lets queued work (focus-leave re-rendering, deferred updates) run.
 void pump() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+// The row of a report list with a cell showing `text`.
+QTreeWidgetItem* rowOf(QTreeWidget* list, const QString& text) {
+  for (int r = 0; r < list->topLevelItemCount(); ++r) {
+    QTreeWidgetItem* item = list->topLevelItem(r);
+    for (int c = 0; c < list->columnCount(); ++c)
+      if (item->text(c) == text) return item;
+  }
+  ADD_FAILURE() << "no row \"" << text.toStdString() << "\"";
+  return nullptr;
+}
+
+QPoint cellCenter(QTreeWidget* list, QTreeWidgetItem* item, int column) {
+  list->scrollToItem(item);
+  const QRect row = list->visualItemRect(item);
+  return {list->header()->sectionViewportPosition(column) + list->columnWidth(column) / 2, row.center().y()};
+}
 
 }  // namespace
 
@@ -142,7 +174,7 @@ void Window::typeInto(QWidget* w, const QString& text) {
   if (text.isEmpty())
     QTest::keyClick(target, Qt::Key_Delete);
   else
-    QTest::keyClicks(target, text);
+    typeText(target, text);
   pump();
 }
 
@@ -156,7 +188,7 @@ void Window::key(int key, Qt::KeyboardModifiers modifiers) {
 void Window::keys(const QString& text) {
   QWidget* target = focus() ? focus() : window_.data();
   if (!target) return;
-  QTest::keyClicks(target, text);
+  typeText(target, text);
   pump();
 }
 
@@ -339,6 +371,135 @@ void Window::drag(const QString& fromLabel, const QString& item, const QString& 
   QCoreApplication::sendEvent(target->viewport(), &drop);
   if (!drop.isAccepted()) ADD_FAILURE() << "\"" << toLabel.toStdString() << "\" refused the drop";
   pump();
+void Window::clickCell(int listId, const QString& row, int column, Qt::KeyboardModifiers modifiers) {
+  auto* list = qobject_cast<QTreeWidget*>(find(listId));
+  QTreeWidgetItem* item = list ? rowOf(list, row) : nullptr;
+  if (!item) return;
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, cellCenter(list, item, column));
+  pump();
+}
+
+void Window::clickRow(int listId, const QString& row, Qt::KeyboardModifiers modifiers) {
+  auto* list = qobject_cast<QTreeWidget*>(find(listId));
+  QTreeWidgetItem* item = list ? rowOf(list, row) : nullptr;
+  if (!item) return;
+  for (int c = 0; c < list->columnCount(); ++c)
+    if (item->text(c) == row) return clickCell(listId, row, c, modifiers);
+}
+
+void Window::doubleClickCell(int listId, const QString& row, int column) {
+  auto* list = qobject_cast<QTreeWidget*>(find(listId));
+  QTreeWidgetItem* item = list ? rowOf(list, row) : nullptr;
+  if (!item) return;
+  const QPoint at = cellCenter(list, item, column);
+  // A double click is a press, a release and a second press seen as double.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  pump();
+}
+
+void Window::editCell(int listId, const QString& row, int column, const QString& text) {
+  auto* list = qobject_cast<QTreeWidget*>(find(listId));
+  QTreeWidgetItem* item = list ? rowOf(list, row) : nullptr;
+  if (!item) return;
+  // After a message box the dialog must be the active window again.
+  window_->activateWindow();
+  list->setFocus(Qt::MouseFocusReason);
+  list->setCurrentItem(item, column, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  pump();
+  QTest::keyClick(list, Qt::Key_F2);
+  QLineEdit* editor = nullptr;
+  for (QLineEdit* e : list->viewport()->findChildren<QLineEdit*>())
+    if (e->isVisible()) editor = e;
+  if (!editor) {
+    ADD_FAILURE() << "no editor opened on \"" << row.toStdString() << "\"";
+    return;
+  }
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  typeText(editor, text);
+  QTest::keyClick(editor, Qt::Key_Return);
+  // The list tells the dialog once the editor is gone.
+  for (int i = 0; i < 3; ++i) pump();
+}
+
+void Window::clickHeader(int listId, int column) {
+  auto* list = qobject_cast<QTreeWidget*>(find(listId));
+  if (!list) return;
+  QHeaderView* header = list->header();
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                    QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                           header->height() / 2));
+  pump();
+}
+
+void Window::hover(int listId, const QString& row) {
+  auto* list = qobject_cast<QTreeWidget*>(find(listId));
+  QTreeWidgetItem* item = list ? rowOf(list, row) : nullptr;
+  if (!item) return;
+  const QPoint at = cellCenter(list, item, 0);
+  QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(list->viewport(), &move);
+  pump();
+}
+
+void Window::contextMenu(int listId, const QString& row, const QString& action) {
+  auto* list = qobject_cast<QTreeWidget*>(find(listId));
+  QTreeWidgetItem* item = list ? rowOf(list, row) : nullptr;
+  if (!item) return;
+  const QPoint at = cellCenter(list, item, 0);
+  bool picked = false;
+  bool shown = false;
+  // The menu runs a loop of its own: pick the action from inside it.
+  auto pick = std::make_shared<std::function<void(int)>>();
+  *pick = [&picked, &shown, action, pick](int triesLeft) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) {
+      if (triesLeft > 0) QTimer::singleShot(10, [pick, triesLeft] { (*pick)(triesLeft - 1); });
+      return;
+    }
+    shown = true;
+    for (QAction* a : menu->actions())
+      if (sameText(a->text(), action) && a->isEnabled()) {
+        picked = true;
+        menu->hide();
+        a->trigger();
+        return;
+      }
+    menu->hide();
+  };
+  QTimer::singleShot(0, [pick] { (*pick)(20); });
+  // The right button selects the row; the platform may open the menu itself.
+  QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
+  pump();
+  if (!shown) {
+    QTimer::singleShot(0, [pick] { (*pick)(100); });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &event);
+    pump();
+  }
+  if (!picked) ADD_FAILURE() << "no menu item \"" << action.toStdString() << "\"";
+}
+
+QStringList Window::column(int listId, int column) const {
+  QStringList out;
+  if (auto* list = qobject_cast<QTreeWidget*>(find(listId)))
+    for (int r = 0; r < list->topLevelItemCount(); ++r) out << list->topLevelItem(r)->text(column);
+  return out;
+}
+
+QStringList Window::selectedRows(int listId, int column) const {
+  QStringList out;
+  if (auto* list = qobject_cast<QTreeWidget*>(find(listId)))
+    for (int r = 0; r < list->topLevelItemCount(); ++r)
+      if (list->topLevelItem(r)->isSelected()) out << list->topLevelItem(r)->text(column);
+  return out;
+}
+
+QString Window::cell(int listId, const QString& row, int column) const {
+  auto* list = qobject_cast<QTreeWidget*>(find(listId));
+  QTreeWidgetItem* item = list ? rowOf(list, row) : nullptr;
+  return item ? item->text(column) : QString();
 }
 
 QString Window::text(const QString& label) const { return shownText(find(label)); }

@@ -67,6 +67,22 @@ class Window {
   void select(const QString& label, const QString& item);
   void doubleClick(const QString& label, const QString& item);
   void drag(const QString& fromLabel, const QString& item, const QString& toLabel, int toRow);
+  // Report lists (by control id). A row is named by the text of any of its
+  // cells; clicks go where a person clicks, with Ctrl or Shift as given.
+  void clickCell(int listId, const QString& row, int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void clickRow(int listId, const QString& row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void doubleClickCell(int listId, const QString& row, int column = 0);
+  // Starts an in-place edit of the cell with F2, types `text` and presses
+  // Return.
+  void editCell(int listId, const QString& row, int column, const QString& text);
+  void clickHeader(int listId, int column);
+  void hover(int listId, const QString& row);
+  // Right-clicks the row and picks `action` in the menu that opens.
+  void contextMenu(int listId, const QString& row, const QString& action);
+  // The texts of one column, rows in the order shown; of the selected rows.
+  QStringList column(int listId, int column) const;
+  QStringList selectedRows(int listId, int column) const;
+  QString cell(int listId, const QString& row, int column) const;
 
   QString text(const QString& label) const;
   QString text(int controlId) const;

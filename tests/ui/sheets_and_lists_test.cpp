@@ -1,7 +1,10 @@
 // Property sheets, the list-like controls and the file pickers.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCursor>
 #include <QHeaderView>
+#include <QMenu>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -121,6 +124,137 @@ TEST(ReportList, NotifiesHeaderClicksAndEditsOnlyEditableColumns) {
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0], std::make_tuple(ui::Notify::HeaderClicked, -1, 0));
   EXPECT_EQ(seen[1], std::make_tuple(ui::Notify::CellEdited, 1, 1));
+}
+
+// A report list of layers with extended selection, as the layer dialog has.
+struct LayerList {
+  std::vector<std::tuple<ui::Notify, int, int>> seen;
+  ui::Dialog d{"Layers"};
+  QTreeWidget* list;
+  int selectionChanges = 0;
+  LayerList() {
+    d.reportList(3001, "&Layers:", {"#", "Name"}, ui::SelectionMode::Extended);
+    d.onNotify(3001, [this](ui::Notify n, int row, int column) { seen.emplace_back(n, row, column); });
+    d.onSelectionChange(3001, [this] { ++selectionChanges; });
+    list = d.widgetAs<QTreeWidget>(3001);
+    d.onInit([this] {
+      d.fillQuietly([this] {
+        for (int i = 0; i < 4; ++i) {
+          auto* item = new QTreeWidgetItem(list, {QString::number(i), QStringLiteral("Layer %1").arg(i)});
+          item->setFlags(item->flags() | Qt::ItemIsEditable);
+          item->setSelected(i == 0);
+        }
+      });
+    });
+  }
+};
+
+TEST(ReportList, PicksRowsWithCtrlAndShiftAndNotifiesCellClicks) {
+  LayerList l;
+  UiDriver ui;
+  ui.expect("Layers", [&](Window& w) {
+    EXPECT_EQ(l.selectionChanges, 0);  // the fill ran quietly
+    w.clickRow(3001, "Layer 1");
+    w.clickRow(3001, "Layer 3", Qt::ShiftModifier);
+    w.clickCell(3001, "Layer 0", 0, Qt::ControlModifier);
+    w.clickRow(3001, "Layer 2", Qt::ControlModifier);
+    EXPECT_EQ(w.selectedRows(3001, 0), (QStringList{"0", "1", "3"}));
+    w.press("Cancel");
+  });
+  l.d.runModal();
+  ASSERT_GE(l.seen.size(), 4u);
+  EXPECT_EQ(l.seen[0], std::make_tuple(ui::Notify::ItemClicked, 1, 1));
+  EXPECT_EQ(l.seen[2], std::make_tuple(ui::Notify::ItemClicked, 0, 0));
+}
+
+TEST(ReportList, ContextMenuHoverAndColumnWidths) {
+  LayerList l;
+  QString picked;
+  l.d.onNotify(3001, [&](ui::Notify n, int row, int column) {
+    l.seen.emplace_back(n, row, column);
+    if (n != ui::Notify::ContextMenu) return;
+    QMenu menu;
+    menu.addAction(QStringLiteral("Show Only Selected"), [&] { picked = QString::number(row); });
+    menu.exec(QCursor::pos());
+  });
+  UiDriver ui;
+  ui.expect("Layers", [&](Window& w) {
+    ui::setColumnWidths(l.list, {40, 192});
+    EXPECT_EQ(ui::columnWidths(l.list).front(), 40);
+    EXPECT_GE(l.list->viewport()->width(), 40 + 192);  // both columns in sight
+    w.hover(3001, "Layer 2");
+    w.contextMenu(3001, "Layer 1", "Show Only Selected");
+    w.press("Cancel");
+  });
+  l.d.runModal();
+  EXPECT_EQ(picked, "1");
+  EXPECT_NE(std::find(l.seen.begin(), l.seen.end(), std::make_tuple(ui::Notify::HotItem, 2, 0)), l.seen.end());
+}
+
+TEST(ReportList, LabelEditingStartsWithF2OrAClickOnTheSelectedRowNotADoubleClick) {
+  LayerList l;
+  ui::setLabelEditing(l.list, 0);
+  UiDriver ui;
+  ui.expect("Layers", [&](Window& w) {
+    w.doubleClickCell(3001, "Layer 2", 1);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    EXPECT_EQ(QApplication::focusWidget(), l.list);
+    w.editCell(3001, "Layer 1", 1, "7");
+    EXPECT_EQ(l.list->topLevelItem(1)->text(0), "7");
+    w.clickRow(3001, "Layer 3");
+    w.clickRow(3001, "Layer 3");
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    EXPECT_NE(QApplication::focusWidget(), l.list);  // the editor has it
+    w.key(Qt::Key_Escape);
+    w.press("Cancel");
+  });
+  l.d.runModal();
+  EXPECT_NE(std::find(l.seen.begin(), l.seen.end(), std::make_tuple(ui::Notify::CellEdited, 1, 0)), l.seen.end());
+}
+
+TEST(IntegerField, BoundFollowsTheWorkingCopy) {
+  int from = 5, to = 9999;
+  ui::Dialog d("Range of Styles");
+  d.integer(1000, "&From Style Number:", from, ui::IntRange{0, 9999});
+  d.integer(1001, "&To Style Number:", to, [&from] { return ui::IntRange{from, 9999}; });
+  UiDriver ui;
+  ui.expect("Range of Styles", [](Window& w) {
+    w.type("&From Style Number:", "7");
+    w.type("&To Style Number:", "6");
+    w.press("OK");
+    EXPECT_TRUE(w.isOpen());
+    w.type("&To Style Number:", "7");
+    w.press("OK");
+  });
+  ui.expectMessage("WARNING", "Enter an integer between 7 and 9999.");
+  EXPECT_EQ(d.runModal(), ui::IDOK);
+  EXPECT_EQ(to, 7);
+}
+
+TEST(RadioGroup, MayStartAndStayWithNoChoice) {
+  int choice = -1;
+  ui::Dialog d("Layer Invisible");
+  d.radio({}, {{1081, "First"}, {1082, "Second"}}, choice);
+  UiDriver ui;
+  ui.expect("Layer Invisible", [](Window& w) {
+    EXPECT_FALSE(w.isChecked("First"));
+    EXPECT_FALSE(w.isChecked("Second"));
+    w.press("OK");
+  });
+  EXPECT_EQ(d.runModal(), ui::IDOK);
+  EXPECT_EQ(choice, -1);
+  ui.expect("Layer Invisible", [](Window& w) {
+    w.press("Second");
+    w.press("OK");
+  });
+  EXPECT_EQ(d.runModal(), ui::IDOK);
+  EXPECT_EQ(choice, 1);
+  choice = -1;
+  ui.expect("Layer Invisible", [](Window& w) {
+    EXPECT_FALSE(w.isChecked("Second"));
+    w.press("Cancel");
+  });
+  d.runModal();
 }
 
 TEST(Pickers, DesktopFiltersBecomeNameFilters) {

@@ -74,6 +74,8 @@ class Values {
  public:
   Values(T value) : values_{std::move(value)} {}
   Values(std::initializer_list<T> values) : values_(values) {}
+  // Several values made by the host (an array of records).
+  explicit Values(std::vector<T> values) : values_(std::move(values)) {}
   // Values the host keeps beyond the call (the library holds on to them).
   Values(T* kept) : kept_(kept) {}
   T* data() { return kept_ ? kept_ : values_.data(); }

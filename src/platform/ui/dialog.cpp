@@ -293,6 +293,18 @@ void Dialog::loadControl(int id) {
   }
 }
 
+void Dialog::fillQuietly(const std::function<void()>& fill) {
+  const bool wasLoading = loading_;
+  loading_ = true;
+  QWidget* top = topLevel();
+  const bool updates = top->updatesEnabled();
+  top->setUpdatesEnabled(false);
+  fill();
+  top->setUpdatesEnabled(updates);
+  loading_ = wasLoading;
+  applyRules();
+}
+
 bool Dialog::saveControls() {
   for (Control& c : controls_) {
     if (c.save_ && !c.save_()) {

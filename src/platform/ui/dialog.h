@@ -54,6 +54,9 @@ struct IntRange {
   int low;
   int high;
 };
+// An integer check range read from the working copy when the field is saved
+// (e.g. a "To" number that may not be below the "From" number saved before it).
+using IntBounds = std::function<IntRange()>;
 
 enum class SelectionMode { Single, Extended };
 enum class Orientation { Vertical, Horizontal };
@@ -66,10 +69,12 @@ enum class Notify {
   CellEdited,     // row, column
   HotItem,        // row under the mouse, or -1
   ItemClicked,    // row clicked, or the current row on Space (report lists)
+  ContextMenu,    // row (or -1 off the rows), column; the handler shows its menu
 };
 
 struct EditOptions {
-  int limit = 0;  // characters; 0 for none
+  int limit = 0;      // characters; 0 for none
+  int byteLimit = 0;  // bytes of the UTF-8 text (a host buffer less its NUL); 0 for none
   bool multiLine = false;
   bool readOnly = false;
 };
@@ -139,6 +144,8 @@ class Dialog {
   // does not limit what may be typed (the check range is what OK enforces).
   Control& integer(int id, const QString& label, int& value, IntRange check,
                    std::optional<IntRange> spin = std::nullopt);
+  Control& integer(int id, const QString& label, int& value, IntBounds check,
+                   std::optional<IntRange> spin = std::nullopt);
   // An unsigned field ("Enter a positive integer." for anything else); with
   // `check` OK also enforces that range, with `spin` it has spin buttons.
   Control& unsignedInteger(int id, const QString& label, unsigned& value,
@@ -151,14 +158,17 @@ class Dialog {
   Control& plainReal(int id, const QString& label, double& value, double low, double high);
   Control& check(int id, const QString& text, int& value);
   // Radio buttons in order; `value` is the 0-based position of the checked
-  // one. Returns the first button's control; each button keeps its own id.
+  // one, -1 (or any value beyond the group) for none, which a save with no
+  // button checked leaves as it is. Returns the first button's control; each
+  // button keeps its own id.
   Control& radio(const QString& label, std::vector<std::pair<int, QString>> buttons, int& value,
                  Orientation orientation = Orientation::Vertical);
   Control& combo(int id, const QString& label, QStringList choices, int& value);
   Control& editableCombo(int id, const QString& label, QStringList choices, QString& value);
   Control& listBox(int id, const QString& label, SelectionMode mode = SelectionMode::Single);
   Control& checkList(int id, const QString& label);
-  Control& reportList(int id, const QString& label, QStringList columns);
+  Control& reportList(int id, const QString& label, QStringList columns,
+                      SelectionMode mode = SelectionMode::Single);
   Control& tree(int id, const QString& label);
   Control& slider(int id, const QString& label, int& value, IntRange range, int tickInterval = 0);
   Control& button(int id, const QString& text, bool isDefault = false);
@@ -201,6 +211,9 @@ class Dialog {
   void applyRules();
   // Re-loads one control from its member (after a handler changed it).
   void loadControl(int id);
+  // Runs `fill` (rows added to or taken from lists, many at a time) without
+  // notifications or repaints, then applies the rules once.
+  void fillQuietly(const std::function<void()>& fill);
 
   // ---- Running -----------------------------------------------------------
   // Modal through the modal runner; returns IDOK, IDCANCEL or the code given
@@ -254,7 +267,7 @@ class Dialog {
   // `parseMessage`, checked against `check` when given.
   template <typename T>
   Control& wholeNumber(int id, const QString& label, T& value, std::optional<T> (*parse)(const QString&),
-                       QString (*parseMessage)(), std::optional<IntRange> check, std::optional<IntRange> spin);
+                       QString (*parseMessage)(), IntBounds check, std::optional<IntRange> spin);
   void place(QWidget* field, QLabel* label);
   void watchChange(Control& c);
   void focusWidget(QWidget* widget);

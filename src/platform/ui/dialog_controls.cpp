@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QValidator>
 #include <QVBoxLayout>
 
 #include "frame/numeric_field.h"
@@ -29,6 +30,21 @@
 #include "platform/ui/widget_parts.h"
 
 namespace kvaux::ui {
+namespace {
+
+// Refuses input that would make the UTF-8 text longer than the host's buffer.
+class ByteLimitValidator : public QValidator {
+ public:
+  ByteLimitValidator(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+  State validate(QString& text, int&) const override {
+    return text.toUtf8().size() <= limit_ ? Acceptable : Invalid;
+  }
+
+ private:
+  int limit_;
+};
+
+}  // namespace
 
 Control& Dialog::label(int id, const QString& text) { return add(id, new QLabel(text), {}); }
 
@@ -42,6 +58,7 @@ Control& Dialog::edit(int id, const QString& labelText, QString& value, EditOpti
     auto* e = new QLineEdit;
     e->setReadOnly(options.readOnly);
     if (options.limit > 0) e->setMaxLength(options.limit);
+    if (options.byteLimit > 0) e->setValidator(new ByteLimitValidator(options.byteLimit, e));
     w = e;
   }
   Control& c = add(id, w, labelText);
@@ -57,6 +74,10 @@ Control& Dialog::edit(int id, const QString& labelText, QString& value, EditOpti
     QString text = e ? e->text() : qobject_cast<QPlainTextEdit*>(w)->toPlainText();
     if (options.limit > 0 && text.size() > options.limit) {
       reportRangeFailure(msg::textTooLong(options.limit));
+      return false;
+    }
+    if (options.byteLimit > 0 && text.toUtf8().size() > options.byteLimit) {
+      reportRangeFailure(msg::textTooLong(options.byteLimit));
       return false;
     }
     value = text;
@@ -84,8 +105,7 @@ Control& Dialog::real(int id, const QString& labelText, double& value, RealRange
 
 template <typename T>
 Control& Dialog::wholeNumber(int id, const QString& labelText, T& value, std::optional<T> (*parse)(const QString&),
-                             QString (*parseMessage)(), std::optional<IntRange> check,
-                             std::optional<IntRange> spin) {
+                             QString (*parseMessage)(), IntBounds check, std::optional<IntRange> spin) {
   QWidget* w = spin ? static_cast<QWidget*>(new SpinField(spin->low, spin->high)) : new QLineEdit;
   QLineEdit* edit = lineEditOf(w);
   Control& c = add(id, w, labelText);
@@ -99,9 +119,12 @@ Control& Dialog::wholeNumber(int id, const QString& labelText, T& value, std::op
       reportParseFailure(parseMessage());
       return false;
     }
-    if (check && (static_cast<qint64>(*v) < check->low || static_cast<qint64>(*v) > check->high)) {
-      reportRangeFailure(msg::integerRange(check->low, check->high));
-      return false;
+    if (check) {
+      const IntRange r = check();
+      if (static_cast<qint64>(*v) < r.low || static_cast<qint64>(*v) > r.high) {
+        reportRangeFailure(msg::integerRange(r.low, r.high));
+        return false;
+      }
     }
     value = *v;
     return true;
@@ -110,14 +133,26 @@ Control& Dialog::wholeNumber(int id, const QString& labelText, T& value, std::op
   return c;
 }
 
+namespace {
+IntBounds fixedBounds(std::optional<IntRange> range) {
+  if (!range) return {};
+  return [r = *range] { return r; };
+}
+}  // namespace
+
 Control& Dialog::integer(int id, const QString& labelText, int& value, IntRange check,
                          std::optional<IntRange> spin) {
-  return wholeNumber(id, labelText, value, &parseInteger, &msg::enterInteger, check, spin);
+  return wholeNumber(id, labelText, value, &parseInteger, &msg::enterInteger, fixedBounds(check), spin);
+}
+
+Control& Dialog::integer(int id, const QString& labelText, int& value, IntBounds check,
+                         std::optional<IntRange> spin) {
+  return wholeNumber(id, labelText, value, &parseInteger, &msg::enterInteger, std::move(check), spin);
 }
 
 Control& Dialog::unsignedInteger(int id, const QString& labelText, unsigned& value, std::optional<IntRange> check,
                                  std::optional<IntRange> spin) {
-  return wholeNumber(id, labelText, value, &parseUnsigned, &msg::enterPositiveInteger, check, spin);
+  return wholeNumber(id, labelText, value, &parseUnsigned, &msg::enterPositiveInteger, fixedBounds(check), spin);
 }
 
 Control& Dialog::plainReal(int id, const QString& labelText, double& value, double low, double high) {
@@ -184,7 +219,10 @@ Control& Dialog::radio(const QString& labelText, std::vector<std::pair<int, QStr
       first = &c;
       c.label_ = lead;
       c.load_ = [radios, &value] {
+        // An exclusive group refuses to uncheck its last checked button.
+        for (QRadioButton* r : radios) r->setAutoExclusive(false);
         for (size_t k = 0; k < radios.size(); ++k) radios[k]->setChecked(static_cast<int>(k) == value);
+        for (QRadioButton* r : radios) r->setAutoExclusive(true);
       };
       c.save_ = [radios, &value] {
         for (size_t k = 0; k < radios.size(); ++k)
@@ -267,8 +305,10 @@ Control& Dialog::checkList(int id, const QString& labelText) {
   return c;
 }
 
-Control& Dialog::reportList(int id, const QString& labelText, QStringList columns) {
+Control& Dialog::reportList(int id, const QString& labelText, QStringList columns, SelectionMode mode) {
   auto* list = new QTreeWidget;
+  list->setSelectionMode(mode == SelectionMode::Extended ? QAbstractItemView::ExtendedSelection
+                                                         : QAbstractItemView::SingleSelection);
   list->setRootIsDecorated(false);
   list->setUniformRowHeights(true);
   list->setColumnCount(static_cast<int>(columns.size()));
@@ -286,10 +326,15 @@ Control& Dialog::reportList(int id, const QString& labelText, QStringList column
     notify(Notify::HotItem, list->indexOfTopLevelItem(item), column);
   });
   // A cell edited in place by the user, not any change the dialog makes.
+  // Told once the editor is gone, so that the handler may refuse the text
+  // with a message box and the user may edit again.
   QObject::connect(reportDelegate(list), &QAbstractItemDelegate::closeEditor, window_,
-                   [notify, list](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                   [notify, list, window = window_](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
                      if (hint == QAbstractItemDelegate::RevertModelCache) return;
-                     notify(Notify::CellEdited, list->currentIndex().row(), list->currentIndex().column());
+                     const QModelIndex at = editedCell(list);
+                     QMetaObject::invokeMethod(
+                         window, [notify, at] { notify(Notify::CellEdited, at.row(), at.column()); },
+                         Qt::QueuedConnection);
                    });
   QObject::connect(list, &QTreeWidget::itemActivated, window_, [notify, list](QTreeWidgetItem* item, int column) {
     notify(Notify::ItemActivated, list->indexOfTopLevelItem(item), column);
@@ -299,6 +344,11 @@ Control& Dialog::reportList(int id, const QString& labelText, QStringList column
   });
   onSpaceKey(list, [notify, list] {
     if (list->currentItem()) notify(Notify::ItemClicked, list->indexOfTopLevelItem(list->currentItem()), 0);
+  });
+  list->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(list, &QWidget::customContextMenuRequested, window_, [notify, list](const QPoint& at) {
+    const QModelIndex index = list->indexAt(at);
+    notify(Notify::ContextMenu, index.isValid() ? index.row() : -1, index.isValid() ? index.column() : -1);
   });
   watchChange(c);
   return c;

@@ -3,7 +3,13 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -24,8 +30,10 @@ class ReportDelegate : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override {
     if (std::find(editable.begin(), editable.end(), index.column()) == editable.end()) return nullptr;
+    edited = index;
     return QStyledItemDelegate::createEditor(parent, option, index);
   }
+  mutable QPersistentModelIndex edited;
 
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     if (painter && painter(p, option, index)) return;
@@ -55,6 +63,50 @@ class SpaceKeyWatcher : public QObject {
   std::function<void()> handler_;
 };
 
+// Starts editing the label column on F2 or on a plain click into the row
+// that was already the only selected one before the press.
+class LabelEditStarter : public QObject {
+ public:
+  LabelEditStarter(QTreeWidget* list, int column) : QObject(list), list_(list), column_(column) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == list_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+      edit(list_->currentItem());
+      return true;
+    }
+    if (watched != list_->viewport()) return false;
+    if (event->type() == QEvent::MouseButtonPress) {
+      auto* e = static_cast<QMouseEvent*>(event);
+      QTreeWidgetItem* item = list_->itemAt(e->position().toPoint());
+      const auto selected = list_->selectedItems();
+      pressedOnSelected_ = e->button() == Qt::LeftButton && e->modifiers() == Qt::NoModifier && item &&
+                           selected.size() == 1 && selected.front() == item;
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+      pressedOnSelected_ = false;
+      pendingEdit_ = false;
+    } else if (event->type() == QEvent::MouseButtonRelease && pressedOnSelected_) {
+      pressedOnSelected_ = false;
+      // Waits out a double click, which is not an edit.
+      pendingEdit_ = true;
+      QTimer::singleShot(QApplication::doubleClickInterval(), this, [this] {
+        if (pendingEdit_) edit(list_->currentItem());
+        pendingEdit_ = false;
+      });
+    }
+    return false;
+  }
+
+ private:
+  void edit(QTreeWidgetItem* item) {
+    if (item && (item->flags() & Qt::ItemIsEditable)) list_->editItem(item, column_);
+  }
+  QTreeWidget* list_;
+  int column_;
+  bool pressedOnSelected_ = false;
+  bool pendingEdit_ = false;
+};
+
 }  // namespace
 
 void onSpaceKey(QAbstractItemView* list, std::function<void()> handler) {
@@ -63,10 +115,34 @@ void onSpaceKey(QAbstractItemView* list, std::function<void()> handler) {
 
 QAbstractItemDelegate* reportDelegate(QTreeWidget* list) { return delegateOf(list); }
 
+QModelIndex editedCell(QTreeWidget* list) { return delegateOf(list)->edited; }
+
 void setEditableColumns(QTreeWidget* list, std::vector<int> columns) {
   delegateOf(list)->editable = std::move(columns);
   list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                         QAbstractItemView::AnyKeyPressed);
+}
+
+void setLabelEditing(QTreeWidget* list, int column) {
+  delegateOf(list)->editable = {column};
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  auto* starter = new LabelEditStarter(list, column);
+  list->installEventFilter(starter);
+  list->viewport()->installEventFilter(starter);
+}
+
+void setColumnWidths(QTreeWidget* list, const std::vector<int>& widths) {
+  for (size_t i = 0; i < widths.size() && static_cast<int>(i) < list->columnCount(); ++i)
+    list->setColumnWidth(static_cast<int>(i), widths[i]);
+  // Every column in sight without scrolling sideways.
+  const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  list->setMinimumWidth(list->header()->length() + 2 * list->frameWidth() + scrollBar);
+}
+
+std::vector<int> columnWidths(const QTreeWidget* list) {
+  std::vector<int> widths;
+  for (int i = 0; i < list->columnCount(); ++i) widths.push_back(list->columnWidth(i));
+  return widths;
 }
 
 void setCellPainter(QTreeWidget* list, CellPainter painter) {

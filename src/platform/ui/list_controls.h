@@ -20,10 +20,23 @@ namespace kvaux::ui {
 // The delegate of a report list (created on first use): it limits in-place
 // editing to the editable columns and draws custom cells.
 QAbstractItemDelegate* reportDelegate(QTreeWidget* list);
+// The cell of the editor opened last.
+QModelIndex editedCell(QTreeWidget* list);
 
 // Only the given columns of a report list can be edited in place (double
 // click, F2 or typing on the current cell); items need Qt::ItemIsEditable.
 void setEditableColumns(QTreeWidget* list, std::vector<int> columns);
+
+// In-place editing of one column started as a list of names does it: F2 on
+// the current row or a click on the row that is already the only selected
+// one (a double click stays free for the dialog's own command). Items need
+// Qt::ItemIsEditable.
+void setLabelEditing(QTreeWidget* list, int column);
+
+// Column widths in pixels, in column order; the list becomes wide enough to
+// show them all.
+void setColumnWidths(QTreeWidget* list, const std::vector<int>& widths);
+std::vector<int> columnWidths(const QTreeWidget* list);
 
 // Draws cells itself: the painter returns true when it drew the cell,
 // false to let the list draw it.

@@ -77,11 +77,15 @@ QString titleForType(unsigned decorated) {
 }
 
 int messageBox(const QString& text, unsigned type, unsigned helpId) {
+  return messageBoxTitled(titleForType(decoratedType(type)), text, type, helpId);
+}
+
+int messageBoxTitled(const QString& title, const QString& text, unsigned type, unsigned helpId) {
   const unsigned decorated = decoratedType(type);
   HelpContextScope help(helpId);
   // Application-modal over the active window: every other window of the
   // library, modeless ones included, is disabled while the box is up.
-  QMessageBox box(iconFor(decorated), titleForType(decorated), text, QMessageBox::NoButton,
+  QMessageBox box(iconFor(decorated), title, text, QMessageBox::NoButton,
                   QApplication::activeWindow());
   box.setObjectName(QStringLiteral("kvauxMessageBox"));
   box.setWindowModality(Qt::ApplicationModal);

@@ -11,6 +11,8 @@ namespace kvaux::ui {
 // "WARNING", otherwise "KELVANE". With a string id the help context is
 // id + 0x30000 while the box is up. Returns IDOK, IDCANCEL, IDYES... .
 int messageBox(const QString& text, unsigned type = 0, unsigned helpId = 0);
+// The same under a title of the caller's (a dialog's own caption).
+int messageBoxTitled(const QString& title, const QString& text, unsigned type = 0, unsigned helpId = 0);
 // The same for a string of the library's table.
 int messageBoxId(int stringId, unsigned type = 0);
 

@@ -19,6 +19,7 @@ std::vector<Command> messageCommands();
 std::vector<Command> progressCommands();
 std::vector<Command> fileCommands();
 std::vector<Command> solidCommands();
+std::vector<Command> listCommands();
 
 // All of them, in the order the host lists them.
 const std::vector<Command>& allCommands();
