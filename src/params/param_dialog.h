@@ -85,6 +85,8 @@ class ParamDialog : public ui::Dialog {
   // One control per button, in order.
   std::vector<ui::Control*> radio(const QString& label, std::vector<Field> buttons, int& value);
   ui::Control& text(const QString& text);
+  ui::Control& button(Field field);
+  ui::Control& slider(Field field, int& value, ui::IntRange range, int tickInterval);
   ui::Control& custom(Field field, QWidget* widget);
   void group(const QString& title) { beginGroup(title); }
 

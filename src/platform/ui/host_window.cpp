@@ -22,4 +22,9 @@ void attachToHostWindow(QWidget* window, uintptr_t hostWindow) {
   if (wrapper && window->windowHandle()) window->windowHandle()->setTransientParent(wrapper);
 }
 
+void detachFromHostWindow(QWidget* window) {
+  if (window->parentWidget()) window->setParent(nullptr, window->windowFlags());
+  if (QWindow* handle = window->windowHandle()) handle->setTransientParent(nullptr);
+}
+
 }  // namespace kvaux::ui

@@ -8,5 +8,7 @@ namespace kvaux::ui {
 // Makes `window` a transient of the host's native window `hostWindow` (0:
 // no owner). A window of the same process is used as the Qt parent.
 void attachToHostWindow(QWidget* window, uintptr_t hostWindow);
+// Undoes it: `window` belongs to no window, and dies with none.
+void detachFromHostWindow(QWidget* window);
 
 }  // namespace kvaux::ui

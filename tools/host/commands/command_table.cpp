@@ -19,7 +19,7 @@ const std::vector<Command>& allCommands() {
   static const std::vector<Command> all = [] {
     std::vector<Command> out;
     for (auto part : {frameCommands, unitCommands, messageCommands, progressCommands, parameterCommands,
-                      colorCommands, hotkeyCommands, fileCommands, solidCommands}) {
+                      colorCommands, hotkeyCommands, fileCommands, solidCommands, simulationCommands}) {
       auto commands = part();
       out.insert(out.end(), commands.begin(), commands.end());
     }

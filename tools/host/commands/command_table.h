@@ -12,6 +12,7 @@ std::vector<Command> unitCommands();
 std::vector<Command> parameterCommands();
 std::vector<Command> colorCommands();
 std::vector<Command> hotkeyCommands();
+std::vector<Command> simulationCommands();
 std::vector<Command> messageCommands();
 std::vector<Command> progressCommands();
 std::vector<Command> fileCommands();
