@@ -1,5 +1,5 @@
 // Paints a 300 x 300 shading preview off screen and says whether anything
-// was drawn: "drawn" or "blank".
+// was drawn: "drawn" or "blank". With a file name it also saves the picture.
 #include <QApplication>
 
 #include <cstdio>
@@ -18,5 +18,6 @@ int main(int argc, char** argv) {
   for (int y = 0; y < image.height() && !drawn; y += 5)
     for (int x = 0; x < image.width() && !drawn; x += 5) drawn = image.pixel(x, y) != first;
   std::puts(drawn ? "drawn" : "blank");
+  if (argc > 1) image.save(QString::fromLocal8Bit(argv[1]));
   return 0;
 }
