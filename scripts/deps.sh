@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libqt6sql6-odbc libmuparser-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxcb1-dev libcairo2-dev
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core xvfb xauth libgl1-mesa-dri libglx-mesa0
   libchm-dev fp-utils
   unixodbc unixodbc-dev libsqliteodbc odbc-postgresql postgresql sqlite3 libqt6sql6-sqlite
 )

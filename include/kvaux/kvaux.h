@@ -413,6 +413,23 @@ KVAUX_API int KVAux_ConvertToolbar(KVAuxConvertRecord* record);
 /* Does nothing; -1. */
 KVAUX_API int KVAux_EnableDisableToolbarCmd(void);
 
+/* ---- Simulation and display ---------------------------------------------- */
+
+/* "Shade Options" over the record: 1 after OK (every shown field and the
+ * smooth-edge flag as 0 or 1 written back), 0 after Cancel or for null. */
+KVAUX_API int KVAux_nGetShadeOptions(ShadeOptionsRecord* options);
+/* "Translucency" with its top-left corner at the screen point (Qt's logical
+ * coordinates, kept on screen). The percentage is written back however the
+ * window ends; 1, or 0 for a null record. */
+KVAUX_API int KVAux_nGetSlicePreviewInfo(int32_t screenX, int32_t screenY, SlicePreviewInfo* info);
+/* "Material Extents Box": 1 after OK (set box and offsets written back), 0
+ * after Cancel or for null. */
+KVAUX_API int KVAux_nGetMaterialExtBox(MaterialExtentsRecord* extents);
+/* "Rainfall Color": 1 after OK (all three written back), 0 after Cancel or
+ * when any pointer is null. */
+KVAUX_API int KVAux_nGetColorRainfall(RainfallColorsRecord* colors, int32_t* samplingCurves,
+                                      double* surfaceTolerance);
+
 KVAUX_EXTERN_C_END
 
 #endif

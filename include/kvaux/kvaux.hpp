@@ -113,3 +113,39 @@ extern "C" {
 KVAUX_API int KVAux_CustomizeToolbar(KVAuxToolbarRecord* record);
 KVAUX_API int KVAux_RestoreToolbar(KVAuxToolbarRecord* record);
 }
+
+// ---- Backplot -----------------------------------------------------------------
+
+// One tool of the toolpath being replayed: shown during the replay or not.
+struct BackplotToolEntry {
+  uint8_t checked = 1;
+  std::string description;  // UTF-8
+};
+
+// What the backplot replay clears, how much path it keeps behind the tool
+// and which tools it shows. The host owns it; the dialog works on a copy and
+// writes the copy back on OK. Defaults are the dialog's own.
+struct BackplotSettingsRecord {
+  uint8_t clearAfterOperation = 0;
+  uint8_t clearAfterToolChange = 0;
+  uint8_t clearAfterDepthChange = 0;
+  uint8_t show = 0;             // limit the visible path
+  float shownLength = 0;        // trailing path, in the host's units
+  float hostValue1 = 5.0f;      // the host's; carried unchanged
+  float hostValue2 = 0.3f;      // the host's; carried unchanged
+  int32_t metric = 0;           // non-zero: millimetres
+  std::list<BackplotToolEntry> tools;
+  std::list<int32_t> toolNumbers;  // of the entries, in the same order
+  uint8_t hostFlag = 1;         // the host's; carried unchanged
+  uint8_t hiddenTranslucent = 0;
+  float totalLength = 0;        // of the whole toolpath, supplied by the host
+  float shownPercent = 10.0f;
+  uint8_t percentMode = 1;      // 1: the field holds a percentage, 0: a length
+  uintptr_t ownerWindow = 0;    // native window id of the dialog's parent; 0 for none
+};
+
+// "Backplot Settings": 1 after OK (the whole record written back), 0 after
+// Cancel or for a null record.
+extern "C" {
+KVAUX_API int KVAux_GetBackplotSettings(BackplotSettingsRecord* settings);
+}

@@ -450,6 +450,25 @@ KVAUX_RECORD_ASSERT(sizeof(MaterialExtentsRecord) == 112, "MaterialExtentsRecord
 KVAUX_RECORD_ASSERT(offsetof(MaterialExtentsRecord, lowerLeft) == 48, "MaterialExtentsRecord.lowerLeft");
 KVAUX_RECORD_ASSERT(offsetof(MaterialExtentsRecord, xyOffset) == 96, "MaterialExtentsRecord.xyOffset");
 
+/* ---- Slice preview and rainfall colours ---------------------------------- */
+
+/* The host's slice preview information: only the translucency percentage
+ * (0-100) at byte 8 is the library's; the bytes around it are the host's. */
+typedef struct SlicePreviewInfo {
+  uint8_t hostData[8];
+  int32_t translucency;
+} SlicePreviewInfo;
+KVAUX_RECORD_ASSERT(offsetof(SlicePreviewInfo, translucency) == 8, "SlicePreviewInfo.translucency");
+
+/* Palette indices of a rainfall display in the low 16 bits of each slot; the
+ * high 16 bits are the host's and are never written. */
+typedef struct RainfallColorsRecord {
+  uint32_t above;
+  uint32_t below;
+  uint32_t transition;
+} RainfallColorsRecord;
+KVAUX_RECORD_ASSERT(sizeof(RainfallColorsRecord) == 12, "RainfallColorsRecord size");
+
 /* ---- Parameter dialogs ------------------------------------------------- */
 
 /* Curves, points, arrays. */

@@ -1,7 +1,7 @@
 #pragma once
 // A record as the host shows it: one line per field, its name and its
 // value as text, so that two descriptions can be compared field by field.
-#include <kvaux/kvaux.h>
+#include <kvaux/kvaux.hpp>
 
 #include <cstddef>
 #include <cstring>
@@ -28,6 +28,9 @@ std::string digestText(const void* data, std::size_t size, std::size_t count);
 
 // Every record of the C headers (generated from them).
 #include "record_prototypes.inc"
+// Records of the C++ header.
+void describeRecord(Fields& out, const std::string& prefix, const BackplotToolEntry& entry);
+void describeRecord(Fields& out, const std::string& prefix, const BackplotSettingsRecord& record);
 
 template <class E>
 std::string scalarText(E e) {

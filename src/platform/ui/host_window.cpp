@@ -28,4 +28,9 @@ uintptr_t activeModalWindow() {
   return modal ? static_cast<uintptr_t>(modal->winId()) : 0;
 }
 
+void detachFromHostWindow(QWidget* window) {
+  if (window->parentWidget()) window->setParent(nullptr, window->windowFlags());
+  if (QWindow* handle = window->windowHandle()) handle->setTransientParent(nullptr);
+}
+
 }  // namespace kvaux::ui

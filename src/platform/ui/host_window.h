@@ -11,5 +11,7 @@ void attachToHostWindow(QWidget* window, uintptr_t hostWindow);
 // The native id of the modal window running now (0 when none): the owner of
 // a dialog that a host callback opens from inside one of the library's.
 uintptr_t activeModalWindow();
+// Undoes it: `window` belongs to no window, and dies with none.
+void detachFromHostWindow(QWidget* window);
 
 }  // namespace kvaux::ui

@@ -20,7 +20,7 @@ const std::vector<Command>& allCommands() {
     std::vector<Command> out;
     for (auto part : {frameCommands, unitCommands, messageCommands, progressCommands, parameterCommands,
                       optionCommands, dimensionStyleCommands, colorCommands, hotkeyCommands, fileCommands,
-                      solidCommands, toolbarCommands, listCommands}) {
+                      solidCommands, toolbarCommands, listCommands, simulationCommands}) {
       auto commands = part();
       out.insert(out.end(), commands.begin(), commands.end());
     }

@@ -15,6 +15,7 @@ std::vector<Command> dimensionStyleCommands();
 std::vector<Command> colorCommands();
 std::vector<Command> hotkeyCommands();
 std::vector<Command> toolbarCommands();
+std::vector<Command> simulationCommands();
 std::vector<Command> messageCommands();
 std::vector<Command> progressCommands();
 std::vector<Command> fileCommands();
