@@ -59,23 +59,31 @@ GalleryReport writeGallery(const KvauxLibrary& library, const std::vector<Comman
   for (const Command& command : commands) {
     if (command.kind != Kind::Dialog) continue;
     const QString name = QString::fromStdString(command.exportName);
-    auto run = command.start(library);
-    if (!run) {
-      report.missing << name;
-      continue;
+    // The dialog itself, then the windows it opens.
+    std::vector<std::vector<std::string>> paths = {{}};
+    paths.insert(paths.end(), command.innerWindows.begin(), command.innerWindows.end());
+    for (const std::vector<std::string>& path : paths) {
+      auto run = command.start(library);
+      if (!run) {
+        report.missing << name;
+        break;
+      }
+      QStringList buttons;
+      for (const std::string& b : path) buttons << QString::fromStdString(b);
+      QString file = name + QStringLiteral(".png");
+      for (int n = 2; files.contains(file); ++n) file = name + QStringLiteral("_%1.png").arg(n);
+      files.insert(file);
+      const auto rendering =
+          gallery::renderInnerWindow([&run] { run->call(); }, buttons, QDir(folder).filePath(file));
+      if (!rendering.pictureMade) {
+        report.failed << name;
+        continue;
+      }
+      ++report.rendered;
+      const QString subsystem = QString::fromStdString(command.subsystem);
+      if (!subsystems.contains(subsystem)) subsystems << subsystem;
+      pictures[subsystem].append({name, file, rendering.caption});
     }
-    QString file = name + QStringLiteral(".png");
-    for (int n = 2; files.contains(file); ++n) file = name + QStringLiteral("_%1.png").arg(n);
-    files.insert(file);
-    const auto rendering = gallery::renderFirstWindow([&run] { run->call(); }, QDir(folder).filePath(file));
-    if (!rendering.pictureMade) {
-      report.failed << name;
-      continue;
-    }
-    ++report.rendered;
-    const QString subsystem = QString::fromStdString(command.subsystem);
-    if (!subsystems.contains(subsystem)) subsystems << subsystem;
-    pictures[subsystem].append({name, file, rendering.caption});
   }
   writeIndex(folder, subsystems, pictures, report);
   return report;

@@ -60,6 +60,7 @@ struct Dialog::Container {
   QGridLayout* grid = nullptr;
   QBoxLayout* row = nullptr;
   QLabel* lead = nullptr;  // a row's leading label, until its first field
+  bool labelsAbove = false;
   int nextRow = 0;
 };
 
@@ -124,7 +125,10 @@ void Dialog::place(QWidget* field, QLabel* label) {
     }
     return;
   }
-  if (label) {
+  if (label && c.labelsAbove) {
+    c.grid->addWidget(label, c.nextRow++, 0, 1, 2);
+    c.grid->addWidget(field, c.nextRow, 0, 1, 2);
+  } else if (label) {
     c.grid->addWidget(label, c.nextRow, 0);
     c.grid->addWidget(field, c.nextRow, 1);
   } else {
@@ -154,6 +158,25 @@ void Dialog::beginRow(const QString& label) {
   inner->row = row;
   inner->lead = lead;
   containers_.push_back(std::move(inner));
+}
+
+void Dialog::beginColumn() {
+  auto* holder = new QWidget;
+  place(holder, nullptr);
+  auto inner = std::make_unique<Container>();
+  inner->grid = new QGridLayout(holder);
+  inner->grid->setContentsMargins(0, 0, 0, 0);
+  inner->grid->setColumnStretch(1, 1);
+  inner->labelsAbove = true;
+  containers_.push_back(std::move(inner));
+}
+
+void Dialog::addStretch() {
+  Container& c = *containers_.back();
+  if (c.row)
+    c.row->addStretch(1);
+  else
+    c.grid->setRowStretch(c.nextRow++, 1);
 }
 
 void Dialog::end() {

@@ -120,9 +120,15 @@ class Dialog {
 
   // Layout: controls go, in declaration order, into the current container:
   // a grid of "label | field" rows. A group is a framed grid; a row puts the
-  // following controls side by side after an optional leading label.
+  // following controls side by side after an optional leading label; a
+  // column stacks them.
   void beginGroup(const QString& title, int id = IDSTATIC);
   void beginRow(const QString& label = {});
+  // A column (inside a row) stacks its controls with each label above its
+  // field, as lists and their captions are laid out.
+  void beginColumn();
+  // Empty space that takes what the container has to spare.
+  void addStretch();
   void end();
 
   Control& label(int id, const QString& text);
