@@ -22,6 +22,7 @@ const QString kStandard = QString::fromLatin1(kStandardScheme.data(), kStandardS
 
 void actionButtons(ui::Dialog& d, int actionId, const QString& action) {
   d.beginRow();
+  d.addStretch();
   d.button(actionId, action, true);
   d.button(ui::IDCANCEL, QStringLiteral("Cancel"));
   d.end();
@@ -48,7 +49,9 @@ QString schemeNameRefusal(const QString& name) {
 CSchemeChoiceDlg::CSchemeChoiceDlg(const QString& caption, const QString& action, QStringList schemes,
                                    std::function<bool(const QString&)> allowed)
     : ui::Dialog(caption, plainOptions()), schemes_(std::move(schemes)) {
+  beginColumn();
   listBox(kSchemeListId, QStringLiteral("Available Schemes:"));
+  end();
   widgetAs<QListWidget>(kSchemeListId)->addItems(schemes_);
   actionButtons(*this, kActionId, action);
   control(kActionId)->enableIf([this, allowed] { return !selected().isEmpty() && allowed(selected()); });
@@ -81,7 +84,7 @@ CHotkeysDeleteDlg::CHotkeysDeleteDlg(QStringList schemes)
 
 CHotkeysSaveAs::CHotkeysSaveAs(const QString& name)
     : ui::Dialog(QStringLiteral("Keyboard Scheme Save As"), plainOptions()), name_(name) {
-  edit(kNameId, QStringLiteral("Scheme Name:"), name_, {.limit = 259});
+  edit(kNameId, QStringLiteral("Scheme Name:"), name_, {.limit = 259}).widget()->setMinimumWidth(240);
   actionButtons(*this, ui::IDOK, QStringLiteral("Save"));
   onClick(ui::IDOK, [this] { onOk(); });
 }

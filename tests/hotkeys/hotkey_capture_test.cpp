@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "platform/temp_folder.h"
+#include "host_bindings.h"
 #include "ui_driver.h"
 
 namespace kvaux::test {
@@ -86,9 +86,8 @@ void play(Window& w, const Step& s) {
 
 TEST(HotkeyCapture, EventSequencesGiveKeyTexts) {
   TempFolder dir;
-  writeFile(dir.file("HOTKEYS.INI"), "[Capture]\n");
+  loadSchemes(dir, "[Capture]\n");
   std::list<HotkeyBinding> bindings;
-  KVAux_HotkeysInitFromPath(dir.path().c_str(), &bindings);
   UiDriver ui;
   ui.expect("Customize Keyboard - Capture", [](Window& w) {
     QWidget* field = w.find(kCapture);

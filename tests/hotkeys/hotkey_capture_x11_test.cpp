@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "platform/temp_folder.h"
+#include "host_bindings.h"
 #include "ui_driver.h"
 #include "x11_fake_input.h"
 #include "xvfb_server.h"
@@ -124,9 +124,8 @@ void play(FakeInput& input, Window& w, const XCase& c) {
 TEST(HotkeyCaptureX11, RealKeyEventsGiveKeyTexts) {
   ASSERT_FALSE(gDisplay.empty()) << "Xvfb did not start";
   TempFolder dir;
-  writeFile(dir.file("HOTKEYS.INI"), "[Capture]\n");
+  loadSchemes(dir, "[Capture]\n");
   std::list<HotkeyBinding> bindings;
-  KVAux_HotkeysInitFromPath(dir.path().c_str(), &bindings);
   UiDriver ui;
   ui.expect("Customize Keyboard - Capture", [](Window& w) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.widget()));

@@ -8,7 +8,7 @@
 
 #include <QListWidget>
 
-#include "platform/temp_folder.h"
+#include "host_bindings.h"
 #include "ui_driver.h"
 
 namespace kvaux::test {
@@ -28,17 +28,6 @@ const QString kCommands = "Co&mmand:";
 const QString kUnsaved = "Current keyboard scheme is not saved and the changes will be lost. Do you want to save it?";
 const QString kExists = "The scheme name you entered already exists. Do you want to overwrite this scheme?";
 
-struct Binding {
-  uint32_t command, code, flags;
-  bool operator==(const Binding&) const = default;
-};
-
-std::vector<Binding> plain(const std::list<HotkeyBinding>& list) {
-  std::vector<Binding> out;
-  for (const HotkeyBinding& b : list) out.push_back({b.commandIndex, b.keyCode, b.modifierFlags});
-  return out;
-}
-
 // Clicks into the capture field and presses the key (with its modifiers).
 void capture(Window& w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   w.click(kCapture, Qt::LeftButton);
@@ -49,10 +38,7 @@ void capture(Window& w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifie
 class HotkeysDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    file = dir.file("HOTKEYS.INI");
-    writeFile(file, kFile);
-    std::list<HotkeyBinding> ignored;
-    KVAux_HotkeysInitFromPath(dir.path().c_str(), &ignored);
+    file = loadSchemes(dir, kFile);
   }
   int customize() { return KVAux_GetOptionsHotkeys(&bindings, kTitles); }
 
