@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config clang
   qt6-base-dev libqt6sql6-odbc libmuparser-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libxcb1-dev libcairo2-dev
+  libxcb1-dev libcairo2-dev libxkbcommon-dev libxtst-dev x11-xkb-utils
   fonts-dejavu-core xvfb xauth libgl1-mesa-dri libglx-mesa0
   libchm-dev fp-utils
   unixodbc unixodbc-dev libsqliteodbc odbc-postgresql postgresql sqlite3 libqt6sql6-sqlite

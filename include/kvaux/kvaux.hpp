@@ -48,10 +48,23 @@ class KVAUX_API ScopedActiveTranslatorState {
 // list the host owns and, for the init calls, fills it with one record per
 // binding. The init calls read HOTKEYS.INI beside the host's executable or
 // in `folder`. Each returns 1.
+//
+// KVAux_GetOptionsHotkeys shows "Customize Keyboard" over the schemes of the
+// file the last init call read. `menuTitles` are the titles of the host's
+// KVAUX_MENU_TITLE_COUNT main menus with their "&" marks, each a
+// NUL-terminated text in a buffer of KVAUX_MENU_TITLE_SIZE characters (null:
+// no menu mnemonics). Ended with "Close": the list holds the current
+// scheme's bindings and the result is 1. Otherwise, and for a null list
+// (no window is shown), the result is 0 and the list is untouched.
+#define KVAUX_MENU_TITLE_COUNT 8
+#define KVAUX_MENU_TITLE_SIZE 260
+
 extern "C" {
 KVAUX_API int KVAux_HotkeysInit(std::list<HotkeyBinding>* bindings);
 KVAUX_API int KVAux_HotkeysInitFromPath(const char* folder, std::list<HotkeyBinding>* bindings);
 KVAUX_API int KVAux_HotkeysFinal(std::list<HotkeyBinding>* bindings);
+KVAUX_API int KVAux_GetOptionsHotkeys(std::list<HotkeyBinding>* bindings,
+                                      const char (*menuTitles)[KVAUX_MENU_TITLE_SIZE]);
 }
 
 // ---- Solid-model import -------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hotkeys/scheme_file.h"
+#include "platform/ini_document.h"
 #include "platform/profile.h"
 
 namespace kvaux {
@@ -33,7 +34,8 @@ void HotkeyStore::loadAll() {
 }
 
 const HotkeyStore::Scheme* HotkeyStore::scheme(std::string_view name) const {
-  auto it = std::find_if(schemes_.begin(), schemes_.end(), [&](const Scheme& s) { return s.name == name; });
+  const profile::NoCaseEqual same;
+  auto it = std::find_if(schemes_.begin(), schemes_.end(), [&](const Scheme& s) { return same(s.name, name); });
   return it == schemes_.end() ? nullptr : &*it;
 }
 
@@ -63,14 +65,21 @@ bool HotkeyStore::saveCurrentAs(std::string_view name) {
   return saveCurrent();
 }
 
-void HotkeyStore::deleteScheme(std::string_view name) {
+bool HotkeyStore::deleteScheme(std::string_view name) {
   forget(name);
   const std::string section(name);
-  profile::writeString(file_, section.c_str(), nullptr, nullptr);
+  return profile::writeString(file_, section.c_str(), nullptr, nullptr);
+}
+
+bool HotkeyStore::resetToFactory() {
+  const Scheme* factory = scheme(kFactoryScheme);
+  if (factory) current_ = factory->table;
+  return factory != nullptr;
 }
 
 void HotkeyStore::forget(std::string_view name) {
-  std::erase_if(schemes_, [&](const Scheme& s) { return s.name == name; });
+  const profile::NoCaseEqual same;
+  std::erase_if(schemes_, [&](const Scheme& s) { return same(s.name, name); });
 }
 
 void HotkeyStore::addEntry(std::string_view keyText, uint32_t command) {
@@ -79,6 +88,14 @@ void HotkeyStore::addEntry(std::string_view keyText, uint32_t command) {
 
 bool HotkeyStore::removeEntry(std::string_view keyText) {
   auto it = std::find_if(current_.begin(), current_.end(), [&](const HotkeyEntry& e) { return e.keyText == keyText; });
+  if (it == current_.end()) return false;
+  current_.erase(it);
+  return true;
+}
+
+bool HotkeyStore::removeEntry(std::string_view keyText, uint32_t command) {
+  auto it = std::find_if(current_.begin(), current_.end(),
+                         [&](const HotkeyEntry& e) { return e.keyText == keyText && e.commandIndex == command; });
   if (it == current_.end()) return false;
   current_.erase(it);
   return true;

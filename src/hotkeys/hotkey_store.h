@@ -48,17 +48,25 @@ class HotkeyStore {
   // Saves the current table as a new scheme `name` (replacing one of that
   // name) and makes it current.
   bool saveCurrentAs(std::string_view name);
-  // Removes the scheme from memory and its section from the file.
-  void deleteScheme(std::string_view name);
+  // Removes the scheme from memory and its section from the file; false when
+  // the file could not be written.
+  bool deleteScheme(std::string_view name);
+  // Replaces the current table by a copy of the factory scheme's; false, and
+  // nothing changed, when the file has no factory scheme.
+  bool resetToFactory();
+  void setCurrentTable(HotkeyTable table) { current_ = std::move(table); }
 
   void addEntry(std::string_view keyText, uint32_t command);
   // Removes the first current entry with this key text, whatever its command.
   bool removeEntry(std::string_view keyText);
+  // Removes the command's first entry with this key text.
+  bool removeEntry(std::string_view keyText, uint32_t command);
   // The first current entry with this key text; null when there is none.
   const HotkeyEntry* findEntry(std::string_view keyText) const;
 
   const std::string& filePath() const { return file_; }
   const std::vector<Scheme>& schemes() const { return schemes_; }
+  // Scheme names compare without regard to case, as INI sections do.
   const Scheme* scheme(std::string_view name) const;
   const std::string& currentName() const { return currentName_; }
   const HotkeyTable& currentTable() const { return current_; }

@@ -1,5 +1,6 @@
 #include "hotkeys/menu_mnemonics.h"
 
+#include <cctype>
 #include <cstring>
 
 namespace kvaux {
@@ -19,8 +20,10 @@ void MenuMnemonics::rebuild(const char (*titles)[kMenuTitleSize]) {
 
 const MenuMnemonic* MenuMnemonics::find(std::string_view keyText) const {
   if (keyText.size() != 1) return nullptr;
+  // Captured letters are upper case; a title may mark a lower-case one.
+  const int wanted = std::toupper(static_cast<unsigned char>(keyText.front()));
   for (const MenuMnemonic& slot : slots_)
-    if (slot.character != 0 && slot.character == static_cast<unsigned char>(keyText.front())) return &slot;
+    if (slot.character != 0 && std::toupper(slot.character) == wanted) return &slot;
   return nullptr;
 }
 

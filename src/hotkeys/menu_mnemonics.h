@@ -23,7 +23,8 @@ class MenuMnemonics {
   // fixed-width buffers and are read no further than their width.
   void rebuild(const char (*titles)[kMenuTitleSize]);
 
-  // The first menu whose mnemonic is the key text's single character.
+  // The first menu whose mnemonic is the key text's single character, in
+  // either case ("Analy&ze" is opened by Z).
   const MenuMnemonic* find(std::string_view keyText) const;
 
   const std::array<MenuMnemonic, kMenuTitleCount>& entries() const { return slots_; }

@@ -5,24 +5,15 @@
 
 #include <filesystem>
 
+#include "host_bindings.h"
 #include "platform/paths.h"
-#include "platform/temp_folder.h"
 
 namespace {
 
+using kvaux::test::Binding;
+using kvaux::test::plain;
 using kvaux::test::TempFolder;
 using kvaux::test::writeFile;
-
-struct Binding {
-  uint32_t command, code, flags;
-  bool operator==(const Binding&) const = default;
-};
-
-std::vector<Binding> plain(const std::list<HotkeyBinding>& list) {
-  std::vector<Binding> out;
-  for (const HotkeyBinding& b : list) out.push_back({b.commandIndex, b.keyCode, b.modifierFlags});
-  return out;
-}
 
 TEST(HotkeyExports, InitFromPathHandsTheHostTheCurrentBindings) {
   TempFolder dir;

@@ -33,7 +33,8 @@ TEST(MenuMnemonics, TakesTheCharacterAfterTheFirstAmpersand) {
   ASSERT_NE(m.find("F"), nullptr);
   EXPECT_EQ(m.find("F")->menuName, "File");
   EXPECT_EQ(m.find("S")->menuName, "Save && Exit");
-  EXPECT_EQ(m.find("D"), nullptr);   // the mnemonic is "d"
+  ASSERT_NE(m.find("D"), nullptr);  // the mnemonic "d", in either case
+  EXPECT_EQ(m.find("D")->menuName, "Edit");
   EXPECT_EQ(m.find("FF"), nullptr);
   EXPECT_EQ(m.find(""), nullptr);
 

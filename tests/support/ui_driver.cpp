@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include "platform/ui/control_id.h"
 #include "platform/ui/widget_parts.h"
@@ -190,6 +191,76 @@ void Window::keys(const QString& text) {
   if (!target) return;
   typeText(target, text);
   pump();
+}
+
+void Window::keyDown(int key, Qt::KeyboardModifiers modifiers) {
+  QWidget* target = focus() ? focus() : window_.data();
+  if (!target) return;
+  QTest::keyPress(target, static_cast<Qt::Key>(key), modifiers);
+  pump();
+}
+
+void Window::keyUp(int key, Qt::KeyboardModifiers modifiers) {
+  QWidget* target = focus() ? focus() : window_.data();
+  if (!target) return;
+  QTest::keyRelease(target, static_cast<Qt::Key>(key), modifiers);
+  pump();
+}
+
+void Window::click(const QString& label, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+  if (QWidget* w = find(label)) {
+    activate();
+    QTest::mouseClick(w, button, modifiers, w->rect().center());
+    pump();
+  }
+}
+
+void Window::wheel(const QString& label, int delta, Qt::KeyboardModifiers modifiers, bool horizontal) {
+  QWidget* w = find(label);
+  if (!w) return;
+  const QPoint at = w->rect().center();
+  const QPoint angle = horizontal ? QPoint(delta, 0) : QPoint(0, delta);
+  QWheelEvent event(at, w->mapToGlobal(at), QPoint(), angle, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w, &event);
+  pump();
+}
+
+void Window::clickRow(const QString& label, int row, int column) {
+  QWidget* w = find(label);
+  auto* view = qobject_cast<QAbstractItemView*>(w);
+  if (!view) {
+    ADD_FAILURE() << "\"" << label.toStdString() << "\" is not a list";
+    return;
+  }
+  const QModelIndex index = view->model()->index(row, column);
+  if (!index.isValid()) {
+    ADD_FAILURE() << "\"" << label.toStdString() << "\" has no row " << row;
+    return;
+  }
+  view->scrollTo(index);
+  activate();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+  pump();
+}
+
+void Window::activate() {
+  // A click on a window activates it, as the window manager does after a
+  // window it opened has closed.
+  if (window_ && !window_->isActiveWindow()) {
+    window_->activateWindow();
+    pump();
+  }
+}
+
+QStringList Window::rows(const QString& label) const {
+  QStringList out;
+  QWidget* w = find(label);
+  if (auto* box = qobject_cast<QComboBox*>(w)) {
+    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+  } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+    for (int i = 0; i < view->model()->rowCount(); ++i) out << view->model()->index(i, 0).data().toString();
+  }
+  return out;
 }
 
 void Window::mnemonic(const QString& label) {

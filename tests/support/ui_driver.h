@@ -44,6 +44,18 @@ class Window {
   void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   void keys(const QString& text);
   void tab() { key(Qt::Key_Tab); }
+  // A key's press or release alone, to the widget that has the focus.
+  void keyDown(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void keyUp(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  // Mouse buttons other than the left one, and wheel turns (positive:
+  // away from the user; `horizontal` for a tilt), over the named control.
+  void click(const QString& label, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void wheel(const QString& label, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+             bool horizontal = false);
+  // Clicks row `row` (at `column` for a report list) of a list.
+  void clickRow(const QString& label, int row, int column = 0);
+  // The rows of a list, or the choices of a drop-down list.
+  QStringList rows(const QString& label) const;
   // Alt + the label's mnemonic letter.
   void mnemonic(const QString& label);
   // Clicks the button (or check box, radio button) with that text.
@@ -98,6 +110,7 @@ class Window {
   // The row with that text of the list box a label names; fails the test
   // and gives null when there is none.
   QListWidgetItem* row(const QString& label, const QString& item) const;
+  void activate();
   QPointer<QWidget> window_;
 };
 

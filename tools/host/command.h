@@ -15,6 +15,7 @@
 
 #include <QImage>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -60,7 +61,13 @@ struct Command {
   Kind kind = Kind::Dialog;
   // Null when the library lacks the export.
   std::function<std::unique_ptr<Run>(const KvauxLibrary&)> start;
+  // Windows the dialog opens, each reached by pressing these buttons in
+  // turn; the gallery shows them too.
+  std::vector<std::vector<std::string>> innerWindows;
 };
+
+// The command, with pictures of windows its dialog opens in the gallery.
+Command withInnerWindows(Command command, std::vector<std::vector<std::string>> paths);
 
 // The native window id of the host's main window, for parent-window
 // arguments given as kHostWindow; 0 while the host shows no window.
@@ -91,6 +98,27 @@ class Values {
   T* kept_ = nullptr;
 };
 
+// Fixed-width texts in a row (the host's menu titles), given as strings.
+template <std::size_t N>
+class FixedTexts {
+ public:
+  FixedTexts(std::initializer_list<const char*> texts) {
+    for (const char* text : texts) {
+      std::array<char, N> row{};
+      std::strncpy(row.data(), text, N - 1);
+      rows_.push_back(row);
+    }
+  }
+  const char (*data())[N] { return reinterpret_cast<const char(*)[N]>(rows_.data()); }
+  void describe(Fields& out, const std::string& name) const {
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+      out.push_back({name + "[" + std::to_string(i) + "]", fixedText(rows_[i].data(), N)});
+  }
+
+ private:
+  std::vector<std::array<char, N>> rows_;
+};
+
 template <class T>
 struct Held {
   using type = T;
@@ -98,6 +126,10 @@ struct Held {
 template <class T>
 struct Held<T*> {
   using type = Values<std::remove_const_t<T>>;
+};
+template <std::size_t N>
+struct Held<const char (*)[N]> {
+  using type = FixedTexts<N>;
 };
 // A function pointer (a completion callback) is passed as given.
 template <class R, class... A>

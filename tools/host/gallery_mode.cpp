@@ -60,40 +60,48 @@ GalleryReport writeGallery(const KvauxLibrary& library, const std::vector<Comman
   for (const Command& command : commands) {
     if (command.kind == Kind::Call) continue;
     const QString name = QString::fromStdString(command.exportName);
-    auto run = command.start(library);
-    if (!run) {
-      report.missing << name;
-      continue;
-    }
-    QString file = name + QStringLiteral(".png");
-    for (int n = 2; files.contains(file); ++n) file = name + QStringLiteral("_%1.png").arg(n);
-    files.insert(file);
-    const QString path = QDir(folder).filePath(file);
-    QString caption;
-    QList<gallery::PagePicture> pages;
-    if (command.kind == Kind::Drawing) {
-      run->call();
-      const QImage picture = run->picture();
-      if (picture.isNull() || !picture.save(path, "PNG")) {
-        report.failed << name;
-        continue;
+    // The dialog itself, then the windows it opens.
+    std::vector<std::vector<std::string>> paths = {{}};
+    paths.insert(paths.end(), command.innerWindows.begin(), command.innerWindows.end());
+    for (const std::vector<std::string>& path : paths) {
+      auto run = command.start(library);
+      if (!run) {
+        report.missing << name;
+        break;
       }
-      caption = QStringLiteral("drawn by the library");
-    } else {
-      auto rendering = gallery::renderFirstWindow([&run] { run->call(); }, path);
-      if (!rendering.pictureMade) {
-        report.failed << name;
-        continue;
+      QString file = name + QStringLiteral(".png");
+      for (int n = 2; files.contains(file); ++n) file = name + QStringLiteral("_%1.png").arg(n);
+      files.insert(file);
+      const QString filePath = QDir(folder).filePath(file);
+      QString caption;
+      QList<gallery::PagePicture> pages;
+      if (command.kind == Kind::Drawing) {
+        run->call();
+        const QImage picture = run->picture();
+        if (picture.isNull() || !picture.save(filePath, "PNG")) {
+          report.failed << name;
+          continue;
+        }
+        caption = QStringLiteral("drawn by the library");
+      } else {
+        QStringList buttons;
+        for (const std::string& b : path) buttons << QString::fromStdString(b);
+        auto rendering = gallery::renderInnerWindow([&run] { run->call(); }, buttons, filePath);
+        if (!rendering.pictureMade) {
+          report.failed << name;
+          continue;
+        }
+        caption = rendering.caption;
+        pages = std::move(rendering.pages);
       }
-      caption = rendering.caption;
-      pages = std::move(rendering.pages);
+      ++report.rendered;
+      const QString subsystem = QString::fromStdString(command.subsystem);
+      if (!subsystems.contains(subsystem)) subsystems << subsystem;
+      pictures[subsystem].append({name, file, caption});
+      for (const gallery::PagePicture& page : pages)
+        pictures[subsystem].append(
+            {name, QFileInfo(page.file).fileName(), caption + QStringLiteral(": ") + page.title});
     }
-    ++report.rendered;
-    const QString subsystem = QString::fromStdString(command.subsystem);
-    if (!subsystems.contains(subsystem)) subsystems << subsystem;
-    pictures[subsystem].append({name, file, caption});
-    for (const gallery::PagePicture& page : pages)
-      pictures[subsystem].append({name, QFileInfo(page.file).fileName(), caption + QStringLiteral(": ") + page.title});
   }
   writeIndex(folder, subsystems, pictures, report);
   return report;

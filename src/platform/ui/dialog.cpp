@@ -180,7 +180,11 @@ void Dialog::beginColumn() {
 }
 
 void Dialog::stretch() {
-  if (QBoxLayout* box = containers_.back()->row) box->addStretch(1);
+  Container& c = *containers_.back();
+  if (c.row)
+    c.row->addStretch(1);
+  else
+    c.grid->setRowStretch(c.nextRow++, 1);
 }
 
 void Dialog::end() {

@@ -30,6 +30,18 @@ std::optional<QString> pickOpenFile(const QString& title, const QString& filter,
   return dialog.selectedFiles().first();
 }
 
+std::optional<QString> pickSaveFile(const QString& title, const QString& filter, const QString& extension,
+                                    const QString& start) {
+  QFileDialog dialog(QApplication::activeWindow(), title, start);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilters(nameFilters(filter));
+  dialog.setDefaultSuffix(extension);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
 std::optional<QString> pickFolder(const QString& title, const QString& start) {
   QFileDialog dialog(QApplication::activeWindow(), title, start);
   dialog.setFileMode(QFileDialog::Directory);

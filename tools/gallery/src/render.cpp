@@ -1,5 +1,6 @@
 #include "gallery/render.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -38,7 +39,7 @@ bool isWindowOfTheCall(const QWidget* w) {
 
 class Session : public QObject {
  public:
-  explicit Session(QString pngPath) : pngPath_(std::move(pngPath)) {
+  Session(QString pngPath, QStringList path) : pngPath_(std::move(pngPath)), path_(std::move(path)) {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible()) before_.insert(w);
     qApp->installEventFilter(this);
@@ -77,9 +78,23 @@ class Session : public QObject {
   void handle(QWidget* w) {
     if (!w->isVisible()) return;
     const bool messageBox = qobject_cast<QMessageBox*>(w) != nullptr;
+    // A window on the way to the one wanted waits, open, until it is rendered.
+    if (openers_.contains(w) && !rendered_) return;
+    if (!rendered_ && !messageBox && !path_.isEmpty() && open(w, path_.takeFirst())) return;
     // A message box stands for the call only until a dialog shows up.
     if (!rendered_ || (renderedMessageBox_ && !messageBox)) render(w, messageBox);
     close(w);
+  }
+
+  bool open(QWidget* w, const QString& buttonText) {
+    auto plain = [](QString text) { return text.remove(QLatin1Char('&')); };
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+      if (plain(b->text()) != plain(buttonText) || !b->isEnabled()) continue;
+      openers_.insert(w);
+      QMetaObject::invokeMethod(b, &QAbstractButton::click, Qt::QueuedConnection);
+      return true;
+    }
+    return false;
   }
 
   void render(QWidget* w, bool messageBox) {
@@ -131,6 +146,8 @@ class Session : public QObject {
   }
 
   QString pngPath_;
+  QStringList path_;
+  QSet<QWidget*> openers_;
   QSet<QWidget*> before_;
   QHash<QWidget*, int> closeRequests_;
   QTimer sweep_;
@@ -141,7 +158,11 @@ class Session : public QObject {
 }  // namespace
 
 Rendering renderFirstWindow(const std::function<void()>& invoke, const QString& pngPath) {
-  Session session(pngPath);
+  return renderInnerWindow(invoke, {}, pngPath);
+}
+
+Rendering renderInnerWindow(const std::function<void()>& invoke, const QStringList& path, const QString& pngPath) {
+  Session session(pngPath, path);
   invoke();
   session.finish();
   return session.result;

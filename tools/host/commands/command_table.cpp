@@ -10,6 +10,11 @@ uintptr_t gHostWindowId = 0;
 uintptr_t hostWindowId() { return gHostWindowId; }
 void setHostWindowId(uintptr_t id) { gHostWindowId = id; }
 
+Command withInnerWindows(Command command, std::vector<std::vector<std::string>> paths) {
+  command.innerWindows = std::move(paths);
+  return command;
+}
+
 std::vector<Command> inSubsystem(const char* subsystem, std::vector<Command> commands) {
   for (Command& c : commands) c.subsystem = subsystem;
   return commands;

@@ -31,4 +31,10 @@ struct Rendering {
 // property sheet) is pictured once more with each other tab in front.
 Rendering renderFirstWindow(const std::function<void()>& invoke, const QString& pngPath);
 
+// The same for a window the first one opens: the buttons of `path` are
+// pressed in turn (each in the window the previous one opened) and the
+// window the last one opens is rendered. A button that is missing renders
+// the window that lacks it.
+Rendering renderInnerWindow(const std::function<void()>& invoke, const QStringList& path, const QString& pngPath);
+
 }  // namespace kvaux::gallery
