@@ -122,10 +122,6 @@ std::vector<ui::Control*> ParamDialog::radio(const QString& label, std::vector<F
 
 ui::Control& ParamDialog::text(const QString& text) { return label(ui::IDSTATIC, text); }
 
-ui::Control& ParamDialog::button(Field field) {
-  return ui::Dialog::button(nextId(field.name), field.label);
-}
-
 ui::Control& ParamDialog::slider(Field field, int& value, ui::IntRange range, int tickInterval) {
   return ui::Dialog::slider(nextId(field.name), field.label, value, range, tickInterval);
 }

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "../progress/xvfb_server.h"
+#include "xvfb_server.h"
 #include "preview_fixture.h"
 #include "simulation/display_module.h"
 #include "ui_driver.h"
