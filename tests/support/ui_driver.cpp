@@ -323,19 +323,6 @@ void Window::choose(const QString& label, const QString& choice) {
   pump();
 }
 
-void Window::clickRow(const QString& label, int row) {
-  auto* view = qobject_cast<QAbstractItemView*>(find(label));
-  if (!view) return;
-  const QModelIndex index = view->model()->index(row, 0);
-  if (!index.isValid()) {
-    ADD_FAILURE() << "no row " << row << " in \"" << label.toStdString() << "\"";
-    return;
-  }
-  view->scrollTo(index);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
-  pump();
-}
-
 void Window::selectTree(const QString& path) {
   QTreeWidget* tree = nullptr;
   for (QTreeWidget* t : window_->findChildren<QTreeWidget*>())

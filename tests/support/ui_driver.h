@@ -52,7 +52,8 @@ class Window {
   void click(const QString& label, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   void wheel(const QString& label, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
              bool horizontal = false);
-  // Clicks row `row` (at `column` for a report list) of a list.
+  // Clicks row `row` (at `column` for a report list) of the list a label
+  // names, scrolled into view first.
   void clickRow(const QString& label, int row, int column = 0);
   // The rows of a list, or the choices of a drop-down list.
   QStringList rows(const QString& label) const;
@@ -63,8 +64,6 @@ class Window {
   void press(int controlId);
   // Picks the choice of a drop-down list by its text.
   void choose(const QString& label, const QString& choice);
-  // Clicks row `row` of the list a label names, scrolled into view first.
-  void clickRow(const QString& label, int row);
 
   // Clicks the tree item at `path` ("Display/System"), opening its parents.
   void selectTree(const QString& path);
