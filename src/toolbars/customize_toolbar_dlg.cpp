@@ -42,8 +42,6 @@ QString buttonText(const KVAuxToolbarButton& b) { return b.text ? QString::fromU
 CCustomizeToolbarDlg::CCustomizeToolbarDlg(CCustToolbarHelperDlg& toolbar, const KVAuxToolbarRecord& record)
     : ui::Dialog(captionOf(record), customizeOptions()), toolbar_(toolbar), opening_(toolbar.items()) {
   setHelp({"kvaux-_dialogboxes_hidd_customize_toolbar.htm", {}});
-  for (int i = 0; i < static_cast<int>(toolbar_.hostButtons().size()); ++i)
-    icons_.push_back(stripImage(record, toolbar_.hostButtons()[i].image));
 
   beginRow();
   beginColumn();
@@ -73,6 +71,14 @@ CCustomizeToolbarDlg::CCustomizeToolbarDlg(CCustToolbarHelperDlg& toolbar, const
   end();
 
   const QSize iconSize(std::clamp(record.imageWidth, 16, kLargestIcon), std::clamp(record.imageHeight, 16, kLargestIcon));
+  // Rows without an image get a blank one, so every text starts in line.
+  QPixmap blank(iconSize);
+  blank.fill(Qt::transparent);
+  blank_ = QIcon(blank);
+  for (const KVAuxToolbarButton& b : toolbar_.hostButtons()) {
+    const QIcon image = stripImage(record, b.image);
+    icons_.push_back(image.isNull() ? blank_ : image);
+  }
   for (int id : {kAvailableId, kCurrentId}) {
     auto* list = widgetAs<QListWidget>(id);
     list->setIconSize(iconSize);
@@ -127,7 +133,7 @@ int CCustomizeToolbarDlg::availableItem(int row) const {
 void CCustomizeToolbarDlg::fill(int availableRow, int currentRow) {
   const auto& host = toolbar_.hostButtons();
   auto rowFor = [&](int item) {
-    return item == CCustToolbarHelperDlg::kSeparator ? new QListWidgetItem(QStringLiteral("Separator"))
+    return item == CCustToolbarHelperDlg::kSeparator ? new QListWidgetItem(blank_, QStringLiteral("Separator"))
                                                       : new QListWidgetItem(icons_[item], buttonText(host[item]));
   };
   auto refill = [&](int id, Items items, int selected) {

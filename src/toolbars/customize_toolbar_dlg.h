@@ -46,6 +46,7 @@ class CCustomizeToolbarDlg : public ui::Dialog {
 
   CCustToolbarHelperDlg& toolbar_;
   const Items opening_;
+  QIcon blank_;
   std::vector<QIcon> icons_;  // per host button
 };
 

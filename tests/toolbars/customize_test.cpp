@@ -140,9 +140,10 @@ TEST(CustomizeToolbar, CaptionAndImages) {
     ui.expect(shown, [](Window& w) {
       auto* list = qobject_cast<QListWidget*>(w.find(kCurrent));
       ASSERT_TRUE(list);
-      EXPECT_EQ(list->item(1)->icon().pixmap(16, 16).toImage().pixel(8, 8), 0xFF282828u);  // "Arc", image 1
-      EXPECT_TRUE(list->item(2)->icon().isNull());  // "Separator"
-      EXPECT_TRUE(list->item(4)->icon().isNull());  // "Point"
+      auto centre = [list](int row) { return list->item(row)->icon().pixmap(16, 16).toImage().pixel(8, 8); };
+      EXPECT_EQ(centre(1), 0xFF282828u);  // "Arc", image 1
+      EXPECT_EQ(qAlpha(centre(2)), 0);    // "Separator"
+      EXPECT_EQ(qAlpha(centre(4)), 0);    // "Point"
       w.key(Qt::Key_Escape);
     });
     EXPECT_EQ(KVAux_CustomizeToolbar(&host.record), 1);
@@ -153,14 +154,7 @@ TEST(CustomizeToolbar, CaptionAndImages) {
 TEST(CustomizeToolbar, NullListsShowNothing) {
   ConfigFolder config;
   UiDriver ui;
-  HostToolbar host;
-  EXPECT_EQ(KVAux_CustomizeToolbar(nullptr), 0);
-  host.record.result = nullptr;
-  EXPECT_EQ(KVAux_CustomizeToolbar(&host.record), 0);
-  host.record.result = &host.received;
-  host.record.buttons = nullptr;
-  EXPECT_EQ(KVAux_CustomizeToolbar(&host.record), 0);
-  EXPECT_TRUE(host.received.empty());
+  expectNullListsRefused(KVAux_CustomizeToolbar);
 }
 
 // The host gets its toolbar even when the layout cannot be written; the

@@ -81,15 +81,7 @@ TEST(RestoreToolbar, SeparatorsAreTheHostsOwnOrPlain) {
   EXPECT_EQ(host.received[0].text, nullptr);
 }
 
-TEST(RestoreToolbar, NullRecordOrListsGiveZero) {
-  HostToolbar host;
-  EXPECT_EQ(KVAux_RestoreToolbar(nullptr), 0);
-  host.record.buttons = nullptr;
-  EXPECT_EQ(KVAux_RestoreToolbar(&host.record), 0);
-  host.record.buttons = &host.buttons;
-  host.record.result = nullptr;
-  EXPECT_EQ(KVAux_RestoreToolbar(&host.record), 0);
-}
+TEST(RestoreToolbar, NullRecordOrListsGiveZero) { expectNullListsRefused(KVAux_RestoreToolbar); }
 
 TEST(ToolbarLayout, ValuesReadAndWrite) {
   const std::pair<const char*, const char*> cases[] = {

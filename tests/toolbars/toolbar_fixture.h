@@ -4,6 +4,8 @@
 // saved layouts, and what the calls hand back.
 #include <kvaux/kvaux.hpp>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -67,6 +69,20 @@ struct HostToolbar {
     return true;
   }
 };
+
+// A toolbar export refuses a null record, host list or receiving list with
+// 0 and leaves the receiving list as it was.
+template <class Export>
+void expectNullListsRefused(Export call) {
+  HostToolbar host;
+  EXPECT_EQ(call(nullptr), 0);
+  host.record.buttons = nullptr;
+  EXPECT_EQ(call(&host.record), 0);
+  host.record.buttons = &host.buttons;
+  host.record.result = nullptr;
+  EXPECT_EQ(call(&host.record), 0);
+  EXPECT_TRUE(host.received.empty());
+}
 
 // Points the library's configuration folder at a fresh folder.
 class ConfigFolder {
