@@ -178,6 +178,8 @@ KVAUX_API int KVAux_nGetSBLMethod(uint32_t* method);
 KVAUX_API int KVAux_nGetDeldupTolerance(DeldupToleranceRecord* record);
 /* Also sets the library's number of decimals (2 to 8) on OK. */
 KVAUX_API int KVAux_nGetToleranceOptions(ToleranceRecord* record);
+/* "Snap & Grid Options"; the snap-locked field is never written. */
+KVAUX_API int KVAux_SnapGridOptions(SnapGridRecord* record);
 
 /* ---- Options ------------------------------------------------------------ */
 

@@ -4,6 +4,7 @@
 
 #include "frame/call_frame.h"
 #include "options/options.h"
+#include "options/pages/snap_grid.h"
 
 namespace options = kvaux::options;
 
@@ -27,6 +28,11 @@ KVAUX_API int KVAux_nGetSolidOptions(OptionsRecord* record) {
 KVAUX_API int KVAux_GetVerifyOptions(VerificationRecord* record) {
   if (!record) return 0;
   return kvaux::exportedDialog([&] { return options::runVerifyOptions(*record); });
+}
+
+KVAUX_API int KVAux_SnapGridOptions(SnapGridRecord* record) {
+  if (!record) return 0;
+  return kvaux::exportedDialog([&] { return options::snapGridOptions(*record); });
 }
 
 }  // extern "C"

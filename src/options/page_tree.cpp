@@ -6,7 +6,10 @@
 
 #include "options/empty_page.h"
 #include "options/nc_pages.h"
+#include "options/pages/display_system.h"
 #include "options/pages/files_pages.h"
+#include "options/pages/param_pages.h"
+#include "options/pages/snap_grid.h"
 #include "options/pages/system_pages.h"
 
 namespace kvaux::options {
@@ -84,12 +87,21 @@ struct Factory {
   unsigned templateId;
   std::unique_ptr<OptionPage> (*make)();
 };
+std::unique_ptr<OptionPage> makeSnapGrid() {
+  return std::make_unique<CGridOption>(SnapGridRecord{}, CGridOption::Use::Page);
+}
+
 constexpr Factory kFactories[] = {
     {templates::kStartup, make<COptSysStartupDlg>},
     {4201, make<COptFilesPrintDlg>},
     {306, make<COptFilesPlotDlg>},
     {298, make<COptFilesSendtoDlg>},
     {303, make<COptFilesPathsDlg>},
+    {133, makeTolerancesPage},
+    {309, make<COptDispSysDlg>},
+    {258, makeSnapGrid},
+    {166, makeChamferPage},
+    {301, makeSurfFilletPage},
 };
 
 }  // namespace

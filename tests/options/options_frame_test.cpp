@@ -31,6 +31,7 @@ std::unique_ptr<OptionsRecord> validRecord(std::unique_ptr<OptionsRecord> r) {
   g.lineFont = 0;
   g.openFileAsSaved = 0;
   g.saveWithoutPrompt = 0;
+  r->snapGrid = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0.5, 0.5, 2, 2, 1, 0, 1};
   return r;
 }
 
@@ -167,7 +168,7 @@ TEST_F(Frame, OkKeepsEveryByteThePagesDoNotOwn) {
   auto r = validRecord(patternRecord());
   const OptionsRecord before = *r;
   ui.expect("System > Startup", [](Window& w) {
-    w.selectTree("Display/System");
+    w.selectTree("Colors/System");
     w.selectTree("NC Defaults/Paths");
     w.selectTree("Files/Print");
     w.press("OK");

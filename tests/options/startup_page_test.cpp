@@ -97,7 +97,7 @@ TEST_F(Startup, RestartKeysAreWrittenOnlyAfterYes) {
   ui.expect("System > Startup", [](Window& w) {
     qobject_cast<QComboBox*>(w.find("Line Font:"))->setCurrentIndex(4);
     w.press("Start in Construction View Coordinates");
-    w.selectTree("Display/System");
+    w.selectTree("Files/Print");
     w.selectTree("System/Startup");
     EXPECT_EQ(qobject_cast<QComboBox*>(w.find("Line Font:"))->currentIndex(), 0);
     EXPECT_FALSE(w.isChecked("Start in Construction View Coordinates"));

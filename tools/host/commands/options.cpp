@@ -53,6 +53,7 @@ std::vector<Command> optionCommands() {
       dialog(KVAUX_HOST_EXPORT(KVAux_nGetShadeOptionsNew), {"record", sampleOptions()}),
       dialog(KVAUX_HOST_EXPORT(KVAux_nGetSolidOptions), {"record", sampleOptions()}),
       dialog(KVAUX_HOST_EXPORT(KVAux_GetVerifyOptions), {"record", sampleOptions().verification}),
+      dialog(KVAUX_HOST_EXPORT(KVAux_SnapGridOptions), {"record", sampleOptions().snapGrid}),
   });
 }
 
