@@ -363,6 +363,9 @@ void Window::moveSlider(const QString& label, int position) {
   QTest::keyClick(slider, Qt::Key_Home);
   for (int i = slider->minimum(); i < position && slider->value() < slider->maximum(); ++i)
     QTest::keyClick(slider, Qt::Key_Right);
+  pump();
+}
+
 QStringList Window::items(const QString& label) const {
   QStringList out;
   if (auto* list = qobject_cast<QListWidget*>(find(label)))
@@ -429,6 +432,8 @@ void Window::drag(const QString& fromLabel, const QString& item, const QString& 
   QCoreApplication::sendEvent(target->viewport(), &drop);
   if (!drop.isAccepted()) ADD_FAILURE() << "\"" << toLabel.toStdString() << "\" refused the drop";
   pump();
+}
+
 void Window::clickCell(int listId, const QString& row, int column, Qt::KeyboardModifiers modifiers) {
   auto* list = qobject_cast<QTreeWidget*>(find(listId));
   QTreeWidgetItem* item = list ? rowOf(list, row) : nullptr;
