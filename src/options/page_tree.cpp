@@ -11,6 +11,7 @@
 #include "options/pages/param_pages.h"
 #include "options/pages/snap_grid.h"
 #include "options/pages/system_pages.h"
+#include "options/pages/toolpath_page.h"
 
 namespace kvaux::options {
 namespace {
@@ -93,6 +94,7 @@ std::unique_ptr<OptionPage> makeSnapGrid() {
 
 constexpr Factory kFactories[] = {
     {templates::kStartup, make<COptSysStartupDlg>},
+    {299, make<COptDispToolpathDlg>},
     {4201, make<COptFilesPrintDlg>},
     {306, make<COptFilesPlotDlg>},
     {298, make<COptFilesSendtoDlg>},

@@ -170,7 +170,7 @@ TEST_F(Frame, OkKeepsEveryByteThePagesDoNotOwn) {
   ui.expect("System > Startup", [](Window& w) {
     w.selectTree("Colors/System");
     w.selectTree("NC Defaults/Paths");
-    w.selectTree("Files/Print");
+    w.selectTree("Display/Shading");
     w.press("OK");
   });
   KVAux_GetOptions(r.get());

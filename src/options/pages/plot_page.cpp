@@ -66,7 +66,7 @@ std::optional<int> askPen(int pen, int pens) {
 COptFilesPlotDlg::COptFilesPlotDlg() : KeyedPage("files_plot", {}, {}) {
   Values& v = values_;
   combo(kName, "Plotter &Name:", {}, v.plotter);
-  edit(kKey, "Plotter &Key:", v.key, {0, false, true});
+  edit(kKey, "Plotter &Key:", v.key, {.readOnly = true});
   combo(kPaper, "&Paper Size:", kPaperItems, v.paper);
   QStringList counts;
   for (int n = 1; n <= 16; ++n) counts << QString::number(n);

@@ -35,7 +35,7 @@ std::string sendMailFile() {
 }  // namespace
 
 COptFilesSendtoDlg::COptFilesSendtoDlg() : KeyedPage("files_send_to", {}, {}) {
-  const ui::EditOptions multiLine{0, true, false};
+  const ui::EditOptions multiLine{.multiLine = true};
   edit(kEmailTo, "&Email To Address:", values_.emailTo, multiLine);
   edit(kSubject, "&Subject:", values_.subject, multiLine);
   edit(kMessage, "&Message:", values_.message, multiLine);

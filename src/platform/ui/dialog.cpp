@@ -117,8 +117,9 @@ void Dialog::place(QWidget* field, QLabel* label) {
   if (c.row) {
     if (label) c.row->addWidget(label);
     c.row->addWidget(field);
-    // The row's leading label names the row: its mnemonic goes to the first field.
-    if (c.lead) {
+    // The row's leading label names the row: its mnemonic goes to the first
+    // field (static texts such as "Slow" before a slider are not fields).
+    if (c.lead && !qobject_cast<QLabel*>(field)) {
       c.lead->setBuddy(field);
       c.lead = nullptr;
     }

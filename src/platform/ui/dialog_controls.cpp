@@ -376,8 +376,16 @@ Control& Dialog::slider(int id, const QString& labelText, int& value, IntRange r
     return true;
   };
   c.live_ = [save = c.save_] { save(); };
-  QObject::connect(s, &QSlider::sliderReleased, window_, [this, id] {
+  // A move is finished when the mouse lets go of the handle, or at once for a
+  // move made without dragging (arrow, Page, Home and End keys, a click in
+  // the groove, the wheel). The action is reported before the value changes,
+  // so the handlers run once the event that moved the slider is done.
+  auto released = [this, id] {
     for (auto& h : handlers(id, kSliderRelease)) h();
+  };
+  QObject::connect(s, &QSlider::sliderReleased, window_, released);
+  QObject::connect(s, &QSlider::actionTriggered, window_, [s, released](int) {
+    if (!s->isSliderDown()) QMetaObject::invokeMethod(s, released, Qt::QueuedConnection);
   });
   watchChange(c);
   return c;
