@@ -4,7 +4,9 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -124,6 +126,10 @@ void CBackplotDialog::fillToolList() {
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(first.checked ? Qt::Checked : Qt::Unchecked);
   }
+  // Wide enough for its longest row, so that no description is cut.
+  const int widest =
+      list->sizeHintForColumn(0) + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+  list->setMinimumWidth(std::min(widest, 900));
 }
 
 void CBackplotDialog::switchMode() {
