@@ -60,6 +60,25 @@ std::unique_ptr<OptionsRecord> OptionsTest::patternRecord(unsigned char pattern)
   return r;
 }
 
+std::unique_ptr<OptionsRecord> validRecord(std::unique_ptr<OptionsRecord> r) {
+  OptionsGeneral& g = r->general;
+  g.autosaveMinutes = 10;
+  g.defaultView = 1;
+  g.defaultCView = 0;
+  g.defaultLayer = 1;
+  std::memset(g.defaultLayerName, 0, sizeof g.defaultLayerName);
+  g.analyzeAdvanced = 0;
+  g.defaultMachineDatum = 0;
+  std::memset(g.startupDirectory, 0, sizeof g.startupDirectory);
+  g.showAdvancedMasking = 0;
+  g.originLocation = 0;
+  g.lineFont = 0;
+  g.openFileAsSaved = 0;
+  g.saveWithoutPrompt = 0;
+  r->snapGrid = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0.5, 0.5, 2, 2, 1, 0, 1};
+  return r;
+}
+
 std::vector<size_t> differingBytes(const void* a, const void* b, size_t size) {
   std::vector<size_t> at;
   auto* x = static_cast<const unsigned char*>(a);

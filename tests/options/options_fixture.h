@@ -37,6 +37,10 @@ class OptionsTest : public ::testing::Test {
   UiDriver ui;
 };
 
+// `r` with Startup and Snap & Grid values their pages accept, so the
+// dialog, which opens on System > Startup, can leave that page.
+std::unique_ptr<OptionsRecord> validRecord(std::unique_ptr<OptionsRecord> r);
+
 // The bytes of `a` and `b` that differ, as offsets.
 std::vector<size_t> differingBytes(const void* a, const void* b, size_t size);
 

@@ -15,26 +15,6 @@ namespace {
 
 using Frame = OptionsTest;
 
-// A record whose Startup fields hold values the page accepts.
-std::unique_ptr<OptionsRecord> validRecord(std::unique_ptr<OptionsRecord> r) {
-  OptionsGeneral& g = r->general;
-  g.autosaveMinutes = 10;
-  g.defaultView = 1;
-  g.defaultCView = 0;
-  g.defaultLayer = 1;
-  std::memset(g.defaultLayerName, 0, sizeof g.defaultLayerName);
-  g.analyzeAdvanced = 0;
-  g.defaultMachineDatum = 0;
-  std::memset(g.startupDirectory, 0, sizeof g.startupDirectory);
-  g.showAdvancedMasking = 0;
-  g.originLocation = 0;
-  g.lineFont = 0;
-  g.openFileAsSaved = 0;
-  g.saveWithoutPrompt = 0;
-  r->snapGrid = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0.5, 0.5, 2, 2, 1, 0, 1};
-  return r;
-}
-
 TEST_F(Frame, NullRecordsAreRefused) {
   EXPECT_EQ(KVAux_GetOptions(nullptr), 0);
   EXPECT_EQ(KVAux_nGetShadeOptionsNew(nullptr), 0);

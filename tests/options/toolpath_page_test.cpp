@@ -23,12 +23,7 @@ class Toolpath : public OptionsTest {
   void writeNcDefaults(const std::string& text) { std::ofstream(ncDefaults_) << text; }
 
   std::unique_ptr<OptionsRecord> record() const {
-    auto r = patternRecord();
-    // The dialog opens on System > Startup, which must be valid to be left.
-    r->general.autosaveMinutes = 10;
-    r->general.defaultLayer = 1;
-    std::memset(r->general.defaultLayerName, 0, sizeof r->general.defaultLayerName);
-    std::memset(r->general.startupDirectory, 0, sizeof r->general.startupDirectory);
+    auto r = validRecord(patternRecord());
     r->toolpath = OptionsToolpathDisplay{1, 0, 0, 0, 1, 3, 0, 1, 1, 55};
     return r;
   }
