@@ -1,11 +1,10 @@
 #include "platform/ui/list_controls.h"
 
-#include <QDropEvent>
-#include <QKeyEvent>
-#include <QMimeData>
 #include <QApplication>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -134,9 +133,16 @@ void setLabelEditing(QTreeWidget* list, int column) {
 void setColumnWidths(QTreeWidget* list, const std::vector<int>& widths) {
   for (size_t i = 0; i < widths.size() && static_cast<int>(i) < list->columnCount(); ++i)
     list->setColumnWidth(static_cast<int>(i), widths[i]);
-  // Every column in sight without scrolling sideways.
+  // Every column in sight without scrolling sideways; room to spare goes to
+  // the widest column (the names), not to a one-letter last column.
   const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   list->setMinimumWidth(list->header()->length() + 2 * list->frameWidth() + scrollBar);
+  if (widths.empty()) return;
+  const auto widest = std::max_element(widths.begin(), widths.end()) - widths.begin();
+  if (widest + 1 < list->columnCount()) {
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionResizeMode(static_cast<int>(widest), QHeaderView::Stretch);
+  }
 }
 
 std::vector<int> columnWidths(const QTreeWidget* list) {
