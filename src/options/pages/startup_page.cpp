@@ -100,29 +100,29 @@ QIcon lineFontIcon(int font) {
 }  // namespace
 
 COptSysStartupDlg::COptSysStartupDlg() : KeyedPage("system_startup", startupKeys(), startupFields()) {
-  beginRow(QStringLiteral("Automatic Saves:"));
+  beginRow(QStringLiteral("&Automatic Saves:"));
   integer(kAutosave, {}, values_.autosave, {0, 300}, ui::IntRange{1, 300});
   label(ui::IDSTATIC, QStringLiteral("minutes"));
   end();
-  combo(kView, QStringLiteral("View:"), kViews, values_.view).enableIf([this] { return !values_.openFileAsSaved; });
-  combo(kConstructionView, QStringLiteral("Construction View:"), QStringList{"Current View"} + kViews,
+  combo(kView, QStringLiteral("&View:"), kViews, values_.view).enableIf([this] { return !values_.openFileAsSaved; });
+  combo(kConstructionView, QStringLiteral("C&onstruction View:"), QStringList{"Current View"} + kViews,
         values_.constructionView);
-  combo(kMachineDatum, QStringLiteral("Machine Datum:"), QStringList{"None"} + kViews, values_.machineDatum);
-  check(kConstructionCoordinates, QStringLiteral("Start in Construction View Coordinates"),
+  combo(kMachineDatum, QStringLiteral("&Machine Datum:"), QStringList{"None"} + kViews, values_.machineDatum);
+  check(kConstructionCoordinates, QStringLiteral("Start in Construction View &Coordinates"),
         values_.constructionCoordinates);
-  integer(kLayer, QStringLiteral("Default Layer Number:"), values_.layer, {0, 255});
-  edit(kLayerName, QStringLiteral("Default Layer Name:"), values_.layerName, {.limit = 29});
-  check(kAnalyze, QStringLiteral("Detailed Analyze Information"), values_.analyzeAdvanced);
-  beginRow(QStringLiteral("Startup Directory:"));
+  integer(kLayer, QStringLiteral("Default &Layer Number:"), values_.layer, {0, 255});
+  edit(kLayerName, QStringLiteral("Default Layer &Name:"), values_.layerName, {.limit = 29});
+  check(kAnalyze, QStringLiteral("&Detailed Analyze Information"), values_.analyzeAdvanced);
+  beginRow(QStringLiteral("Startup D&irectory:"));
   edit(kDirectory, {}, values_.startupDirectory, {.limit = 256});
   button(kBrowse, QStringLiteral("..."));
   end();
-  check(kAdvancedMasking, QStringLiteral("Show Advanced Masking at Startup"), values_.advancedMasking);
-  combo(kOrigin, QStringLiteral("Origin Location:"),
+  check(kAdvancedMasking, QStringLiteral("Show Advanced Mas&king at Startup"), values_.advancedMasking);
+  combo(kOrigin, QStringLiteral("Origin Loca&tion:"),
         {"Lower Left", "Upper Left", "Upper Right", "Lower Right", "Center"}, values_.originLocation);
-  combo(kLineFont, QStringLiteral("Line Font:"), QStringList(7, QString()), values_.lineFont);
-  check(kOpenAsSaved, QStringLiteral("Open File As Saved"), values_.openFileAsSaved);
-  check(kSaveWithoutPrompt, QStringLiteral("Save without prompt"), values_.saveWithoutPrompt);
+  combo(kLineFont, QStringLiteral("Line &Font:"), QStringList(7, QString()), values_.lineFont);
+  check(kOpenAsSaved, QStringLiteral("Open File As &Saved"), values_.openFileAsSaved);
+  check(kSaveWithoutPrompt, QStringLiteral("Save &without prompt"), values_.saveWithoutPrompt);
 
   auto* fonts = widgetAs<QComboBox>(kLineFont);
   fonts->setIconSize(QSize(64, 12));
