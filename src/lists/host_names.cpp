@@ -4,21 +4,9 @@
 
 #include <cstring>
 
+#include "platform/utf8.h"
+
 namespace kvaux::lists {
-namespace {
-
-// The longest prefix of `bytes` of at most `max` bytes that ends at a
-// character boundary.
-std::size_t boundaryPrefix(const char* bytes, std::size_t length, std::size_t max) {
-  if (length <= max) return length;
-  std::size_t cut = max;
-  // Continuation bytes are 10xxxxxx: back up to the start of that character.
-  while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) --cut;
-  return cut;
-}
-
-}  // namespace
-
 QString nameFromHost(const char* text, std::size_t maxBytes) {
   if (!text) return {};
   const std::size_t length = strnlen(text, maxBytes);
@@ -31,7 +19,7 @@ QString nameFromHost(const char* text, std::size_t maxBytes) {
 void nameToHost(const QString& name, char* buffer, std::size_t size) {
   if (!buffer || size == 0) return;
   const QByteArray bytes = name.toUtf8();
-  const std::size_t n = boundaryPrefix(bytes.constData(), static_cast<std::size_t>(bytes.size()), size - 1);
+  const std::size_t n = platform::utf8Prefix(bytes.constData(), static_cast<std::size_t>(bytes.size()), size - 1);
   std::memcpy(buffer, bytes.constData(), n);
   buffer[n] = '\0';
 }

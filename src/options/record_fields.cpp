@@ -2,9 +2,10 @@
 
 #include <QByteArray>
 
-#include <algorithm>
 #include <cstring>
 #include <string>
+
+#include "platform/utf8.h"
 
 namespace kvaux::options {
 
@@ -26,8 +27,7 @@ QString textFromField(const char* field, size_t size) {
 void textToField(const QString& qtext, char* field, size_t size) {
   if (size == 0) return;
   const QByteArray text = qtext.toUtf8();
-  size_t n = std::min(static_cast<size_t>(text.size()), size - 1);
-  while (n > 0 && n < static_cast<size_t>(text.size()) && (static_cast<unsigned char>(text.constData()[n]) & 0xC0) == 0x80) --n;
+  const size_t n = platform::utf8Prefix(text.constData(), static_cast<size_t>(text.size()), size - 1);
   std::memcpy(field, text.data(), n);
   std::memset(field + n, 0, size - n);
 }

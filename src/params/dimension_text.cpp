@@ -10,6 +10,7 @@
 #include "params/dimension_parts.h"
 #include "params/params.h"
 #include "platform/ui/host_window.h"
+#include "platform/utf8.h"
 
 namespace kvaux::params {
 namespace {
@@ -19,11 +20,9 @@ using ui::RealRange;
 // The longest prefix of `text` in UTF-8 that fits `bytes` without cutting a
 // character.
 QByteArray utf8Prefix(const QString& text, int bytes) {
-  QByteArray utf8 = text.toUtf8();
-  if (utf8.size() <= bytes) return utf8;
-  int end = bytes;
-  while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
-  return utf8.left(end);
+  const QByteArray utf8 = text.toUtf8();
+  return utf8.left(static_cast<qsizetype>(
+      platform::utf8Prefix(utf8.constData(), static_cast<std::size_t>(utf8.size()), static_cast<std::size_t>(bytes))));
 }
 
 // The "Text &Font:" button shows the font name; clicking it hands the host's

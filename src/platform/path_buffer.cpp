@@ -2,8 +2,9 @@
 
 #include <QFile>
 
-#include <algorithm>
 #include <cstring>
+
+#include "platform/utf8.h"
 
 namespace kvaux::platform {
 
@@ -19,10 +20,7 @@ bool fitsPathBuffer(const QString& text, std::size_t capacity) {
 void writePathBuffer(const QString& text, char* buffer, std::size_t capacity) {
   if (capacity == 0) return;
   const QByteArray bytes = QFile::encodeName(text);
-  std::size_t length = std::min(static_cast<std::size_t>(bytes.size()), capacity - 1);
-  // Back off continuation bytes so that no character is cut in half.
-  if (length < static_cast<std::size_t>(bytes.size()))
-    while (length > 0 && (static_cast<unsigned char>(bytes[length]) & 0xC0) == 0x80) --length;
+  const std::size_t length = utf8Prefix(bytes.constData(), static_cast<std::size_t>(bytes.size()), capacity - 1);
   std::memcpy(buffer, bytes.constData(), length);
   buffer[length] = '\0';
 }
