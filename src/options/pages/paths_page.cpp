@@ -128,7 +128,6 @@ void COptFilesPathsDlg::start() {
   show(shown_);
 }
 
-
 void COptFilesPathsDlg::show(int index) {
   shown_ = index >= 0 && index < static_cast<int>(formats_.size()) ? index : -1;
   const FileFormat f = shown_ >= 0 ? formats_[static_cast<size_t>(shown_)] : FileFormat{};

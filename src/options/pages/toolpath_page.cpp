@@ -142,7 +142,6 @@ void COptDispToolpathDlg::afterRead(Source) {
 
 void COptDispToolpathDlg::afterLoad(const OptionsRecord&) {
   values_.speed = 9 - values_.toolWait;
-  values_.cutDisplay = encodeCutDisplay(values_);
 }
 
 }  // namespace kvaux::options
