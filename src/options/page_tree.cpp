@@ -94,6 +94,8 @@ std::unique_ptr<OptionPage> makeSnapGrid() {
 
 constexpr Factory kFactories[] = {
     {templates::kStartup, make<COptSysStartupDlg>},
+    {294, make<COptSysMemoryDlg>},
+    {templates::kSystemPaths, make<COptSysPathsDlg>},
     {299, make<COptDispToolpathDlg>},
     {4201, make<COptFilesPrintDlg>},
     {306, make<COptFilesPlotDlg>},

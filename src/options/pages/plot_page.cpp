@@ -6,6 +6,7 @@
 #include "frame/settings.h"
 #include "options/pages/files_pages.h"
 #include "options/pen_assign_btn.h"
+#include "options/system_directories.h"
 #include "params/param_dialog.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
@@ -41,7 +42,9 @@ int paperItemOf(const std::string& code) {
 // plotter.cfg in the Plotter folder of the System paths (the program folder
 // while none is set), found whatever the case of its name.
 std::vector<PlotterEntry> readPlotters() {
-  std::string folder = profile::readString(settings::state().settingsFile, "DefaultPath", "PltPath");
+  const auto published = publishedDirectories();
+  std::string folder = published ? published->plotter
+                                 : profile::readString(settings::state().settingsFile, "DefaultPath", "PltPath");
   if (folder.empty()) folder = settings::state().hostFolder;
   QFile file(QString::fromStdString(paths::resolveCase(paths::join(paths::normalize(folder), "plotter.cfg"))));
   if (!file.open(QIODevice::ReadOnly)) return {};

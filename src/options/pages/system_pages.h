@@ -32,4 +32,42 @@ class COptSysStartupDlg : public KeyedPage<StartupValues> {
   void afterRead(Source source) override;
 };
 
+struct MemoryValues {
+  int editSize = 64000;  // KB
+  int maxPoints = 16384;
+  int limitEverywhere = 0;
+  int limitTranslated = 1;
+};
+
+class COptSysMemoryDlg : public KeyedPage<MemoryValues> {
+ public:
+  COptSysMemoryDlg();
+
+ protected:
+  void afterRead(Source source) override;
+};
+
+struct SystemPathsValues {
+  QString fonts, plotter, tools, maskingTemplates, machineSimulation, toolLibrary, hotkeys, colors, postMenu;
+  QString toolLibraryIniFolder;  // where ToolLib.ini lies; not shown
+  int filePreview = 1;
+  int recentFiles = 4;
+};
+
+class COptSysPathsDlg : public KeyedPage<SystemPathsValues> {
+ public:
+  COptSysPathsDlg();
+  void start() override;
+
+ protected:
+  KeyTable<SystemPathsValues>::Filter writes() const override;
+  KeyTable<SystemPathsValues>::Filter resets() const override;
+  void afterRead(Source source) override;
+  void afterRestartYes() override;
+  void afterRestartNo() override;
+
+ private:
+  void publish() const;
+};
+
 }  // namespace kvaux::options
