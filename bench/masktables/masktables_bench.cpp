@@ -118,7 +118,7 @@ void DirectOpenAndList(benchmark::State& state) {
     {
       DirectConnection connection(QStringLiteral("list"));
       CMaskTemplateSet set(connection.db, QStringLiteral("MASK_SELECTION"));
-      if (!set.open() || set.rows().size() != kTemplates) failed(QStringLiteral("direct list"));
+      if (!set.open() || set.names().size() != kTemplates) failed(QStringLiteral("direct list"));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("list"));
   }

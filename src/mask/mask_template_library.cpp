@@ -1,6 +1,8 @@
 #include "mask/mask_template_library.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
 
 #include <atomic>
 
@@ -38,6 +40,18 @@ QString odbcValue(const std::string& value) {
 
 QString errorText(const QSqlError& error) {
   return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+// A SQLite template database writes ahead to its log and syncs once per
+// commit: a saved template costs one sync instead of the two or three of
+// the rollback journal, and is still on the disk when the save returns.
+// Databases that know no journal mode are left as they are.
+void useWriteAheadLog(const QSqlDatabase& database) {
+  QSqlQuery query(database);
+  if (!query.exec(QStringLiteral("PRAGMA journal_mode")) || !query.next()) return;
+  if (query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+    query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+  query.exec(QStringLiteral("PRAGMA synchronous=FULL"));
 }
 
 }  // namespace
@@ -98,6 +112,7 @@ bool MaskTemplateLibrary::connect() {
     reportDatabaseError(errorText(database.lastError()));
     return false;
   }
+  useWriteAheadLog(database);
   CMaskTables tables(database);
   const QString table = tables.open() ? tables.locate(QString::fromUtf8(kTemplateTable)) : QString();
   if (table.isEmpty()) {
@@ -123,11 +138,8 @@ bool MaskTemplateLibrary::refreshed() {
 }
 
 std::vector<std::string> MaskTemplateLibrary::templateNames() {
-  std::vector<std::string> names;
-  if (!refreshed()) return names;
-  names.reserve(set_->rows().size());
-  for (const auto& row : set_->rows()) names.push_back(row.name);
-  return names;
+  if (!refreshed()) return {};
+  return set_->names();
 }
 
 bool MaskTemplateLibrary::load(std::string_view name, MaskState& state) {

@@ -76,18 +76,11 @@ bool CMaskTemplateSet::open() {
   QSqlQuery query(database_);
   query.setForwardOnly(true);
   open_ = false;
-  rows_.clear();
-  if (!query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(columns_, table_, nameColumn())))
-    return fail(query);
-  while (query.next()) rows_.push_back(rowAt(query));
+  names_.clear();
+  if (!query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(nameColumn(), table_))) return fail(query);
+  while (query.next()) names_.push_back(query.value(0).toString().toStdString());
   open_ = true;
   return true;
-}
-
-int CMaskTemplateSet::find(std::string_view name) const {
-  for (std::size_t i = 0; i < rows_.size(); ++i)
-    if (rows_[i].name == name) return static_cast<int>(i);
-  return -1;
 }
 
 std::optional<MaskTemplateRow> CMaskTemplateSet::fetch(std::string_view name) {

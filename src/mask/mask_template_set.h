@@ -1,6 +1,7 @@
 #pragma once
-// The rows of the template table in name order, and the statements that
-// add, overwrite and delete them. Every value, names included, is bound as
+// The names of the template table's rows in name order, each whole row
+// fetched when it is wanted, and the statements that add, overwrite and
+// delete rows. Every value, names included, is bound as
 // a parameter; the table name is quoted as an identifier.
 #include <QSqlDatabase>
 #include <QString>
@@ -17,15 +18,14 @@ class CMaskTemplateSet {
  public:
   CMaskTemplateSet(const QSqlDatabase& database, const QString& table);
 
-  // Reads every row; false (with the database's error) when the query fails.
+  // Reads the names of every row (a list of ten thousand templates reads a
+  // tenth of the text the whole rows hold); false, with the database's
+  // error, when the query fails.
   bool open();
   bool isOpen() const { return open_; }
   bool requery() { return open(); }
 
-  const std::vector<MaskTemplateRow>& rows() const { return rows_; }
-  // The position of the first row of that name, or -1.
-  int find(std::string_view name) const;
-
+  const std::vector<std::string>& names() const { return names_; }
   // The stored row of that name as it is now in the database, which another
   // program may have changed since the rows were read.
   std::optional<MaskTemplateRow> fetch(std::string_view name);
@@ -44,7 +44,7 @@ class CMaskTemplateSet {
   QString table_;
   QString columns_;
   bool open_ = false;
-  std::vector<MaskTemplateRow> rows_;
+  std::vector<std::string> names_;
   QString lastError_;
 };
 

@@ -258,6 +258,31 @@ TEST(TemplateLibraryShape, WithoutTheTemplateTableTheFirstTableServes) {
                                  QStringLiteral("Masking Template Library Database Has Not Been Successfully Opened.")});
 }
 
+// One sync per saved template, durable: a database found with a rollback
+// journal is switched to the write-ahead log, and saves keep working.
+TEST(TemplateLibraryShape, SqliteDatabaseIsSwitchedToTheWriteAheadLog) {
+  const std::string folder = test::makeTempFolder("journal");
+  const std::string database = test::copyFixtureDatabase(folder);
+  sqliteExec(database, {QStringLiteral("PRAGMA journal_mode=DELETE")});
+  Collected collected;
+  MaskTemplateLibrary library(test::writeSqliteConfig(folder, database, kSqlitePassword), collected.report());
+  ASSERT_TRUE(library.open());
+  EXPECT_EQ(library.save(sampleMask("Logged", 2)), SaveOutcome::Saved);
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("journal"));
+    db.setDatabaseName(QString::fromStdString(database));
+    ASSERT_TRUE(db.open());
+    QSqlQuery query(db);
+    ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA journal_mode")) && query.next());
+    EXPECT_EQ(query.value(0).toString(), QStringLiteral("wal"));
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT COUNT(*) FROM \"MASK_SELECTION\" WHERE \"Template_Name\" = 'Logged'")) &&
+                query.next());
+    EXPECT_EQ(query.value(0).toInt(), 1);
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("journal"));
+  EXPECT_TRUE(collected.texts.empty());
+}
+
 TEST(TemplateLibraryShape, ConnectionFailureShowsTheDatabaseTextButNotThePassword) {
   const std::string folder = test::makeTempFolder("broken");
   const std::string config = folder + "/KELVANE.ini";
