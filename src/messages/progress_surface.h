@@ -32,6 +32,10 @@ class ProgressSurface {
   // Handles the pending window events; true when the window was exposed
   // and must be painted.
   virtual bool dispatchEvents() = 0;
+  // True when events already sit in the surface's queue (read from the
+  // descriptor while a request waited for its reply), so the descriptor
+  // will not signal them; the loop must not sleep on it then.
+  virtual bool eventsQueued() { return false; }
 
   virtual void fillBackground() = 0;
   // The title in 10 point italic sans-serif, black, its top left at (x, y).

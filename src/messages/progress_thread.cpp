@@ -88,6 +88,7 @@ class MessageLoop {
   }
 
   void wait() {
+    if (surface_.eventsQueued()) return;
     const bool frameDue = window_.barChanged();
     pollfd fds[2] = {{frameDue ? -1 : context_.mailbox.wakeFd(), POLLIN, 0}, {surface_.eventFd(), POLLIN, 0}};
     std::optional<Clock::time_point> until;

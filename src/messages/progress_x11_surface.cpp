@@ -38,6 +38,7 @@ class X11Surface : public ProgressSurface {
       : c_(connection), screen_(screen), visual_(visual) {}
 
   ~X11Surface() override {
+    std::free(queued_);
     if (cairo_) cairo_destroy(cairo_);
     if (surface_) {
       // cairo keeps what it knows of a connection by its address; a later
@@ -104,12 +105,19 @@ class X11Surface : public ProgressSurface {
 
   bool dispatchEvents() override {
     bool exposed = false;
-    while (xcb_generic_event_t* event = xcb_poll_for_event(c_)) {
+    for (xcb_generic_event_t* event = queued_ ? queued_ : xcb_poll_for_event(c_); event;
+         event = xcb_poll_for_event(c_)) {
       if ((event->response_type & 0x7f) == XCB_EXPOSE && reinterpret_cast<xcb_expose_event_t*>(event)->count == 0)
         exposed = true;
       std::free(event);
     }
+    queued_ = nullptr;
     return exposed;
+  }
+
+  bool eventsQueued() override {
+    if (!queued_) queued_ = xcb_poll_for_queued_event(c_);
+    return queued_ != nullptr;
   }
 
   void fillBackground() override {
@@ -169,6 +177,7 @@ class X11Surface : public ProgressSurface {
   xcb_cursor_t cursor_ = 0;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cairo_ = nullptr;
+  xcb_generic_event_t* queued_ = nullptr;  // taken from the queue, not yet handled
 };
 
 }  // namespace

@@ -148,5 +148,28 @@ TEST_F(ProgressWindowOnX, CentresOverTheHostWindow) {
   EXPECT_EQ(KVAux_ProgressBar_Close(), 1);
 }
 
+// The title is on the screen in answer to the first exposure, without an
+// update from the caller, on every open.
+TEST_F(ProgressWindowOnX, EveryOpenShowsItsTitleWithoutAnUpdate) {
+  constexpr int kOpens = 1'000;
+  X11Connection x(server->display());
+  ASSERT_TRUE(x.ok());
+  int unpainted = 0;
+  for (int i = 0; i < kOpens; ++i) {
+    ASSERT_EQ(KVAux_ProgressBar_Open(0, "Reading part", 0, 0), 1);
+    const xcb_window_t window = progress::progressBar().observed()->windowId;
+    const auto limit = std::chrono::steady_clock::now() + 2s;
+    bool shown = false;
+    while (!shown && std::chrono::steady_clock::now() < limit) {
+      const Photo photo = x.photograph(window);
+      shown = photo.pixels.size() == 400u * 50u && darkPixels(photo, 2, 5, 200, 24) > 20;
+      if (!shown) std::this_thread::sleep_for(1ms);
+    }
+    unpainted += !shown;
+    KVAux_ProgressBar_Close();
+  }
+  EXPECT_EQ(unpainted, 0) << "of " << kOpens << " opens";
+}
+
 }  // namespace
 }  // namespace kvaux::test
