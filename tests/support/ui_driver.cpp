@@ -615,6 +615,8 @@ struct UiDriver::Expectation {
 class UiDriver::Watcher : public QObject {
  public:
   std::deque<Expectation> pending;
+  bool cancelUnexpected = false;
+  int cancelled = 0;
 
   Watcher() { qApp->installEventFilter(this); }
   ~Watcher() override { qApp->removeEventFilter(this); }
@@ -645,6 +647,14 @@ class UiDriver::Watcher : public QObject {
         answer(box, e.answer);
       else
         run(w, e.script);
+      return;
+    }
+    if (cancelUnexpected) {
+      ++cancelled;
+      if (box)
+        answer(box, {});
+      else if (auto* d = qobject_cast<QDialog*>(w))
+        d->reject();
       return;
     }
     ADD_FAILURE() << "unexpected window \"" << w->windowTitle().toStdString() << "\""
@@ -699,6 +709,10 @@ void UiDriver::expectMessage(const QString& title, const QString& text, const QS
 void UiDriver::settle() {
   for (int i = 0; i < 3; ++i) pump();
 }
+
+void UiDriver::cancelUnexpected() { watcher_->cancelUnexpected = true; }
+
+int UiDriver::cancelled() const { return watcher_->cancelled; }
 
 bool UiDriver::allMet() const { return watcher_->pending.empty(); }
 

@@ -129,6 +129,10 @@ class UiDriver {
   // The next message box with this title and text is answered with the
   // button `answer` (its default button when empty).
   void expectMessage(const QString& title, const QString& text, const QString& answer = {});
+  // From now on a window that meets no expectation is cancelled (a message
+  // box answered with its default button) and counted, not a failure.
+  void cancelUnexpected();
+  int cancelled() const;
   // Lets windows shown outside a modal loop (modeless ones) meet their
   // expectations.
   void settle();
