@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
@@ -8,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
+#include "gallery/fit_check.h"
 #include "gallery/render.h"
+#include "platform/ui/spin_field.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/property_sheet.h"
 
@@ -149,6 +155,39 @@ TEST_F(RenderTest, WindowsOpenBeforeTheCallAreLeftAlone) {
   const Rendering r = renderFirstWindow([] {}, png("host.png"));
   EXPECT_FALSE(r.pictureMade);
   EXPECT_TRUE(host.isVisible());
+}
+
+// Each kind of control that can be too narrow, squeezed to a fixed width,
+// beside one that fits: only the squeezed ones are named.
+TEST(FitCheck, NamesEachControlTooNarrowForWhatItShows) {
+  QDialog window;
+  auto* layout = new QVBoxLayout(&window);
+  auto squeezed = [&](QWidget* w, int width) {
+    w->setFixedWidth(width);
+    layout->addWidget(w);
+  };
+  squeezed(new QLabel("A label much wider than its room"), 40);
+  auto* combo = new QComboBox;
+  combo->addItems({"Short", "A choice longer than the box"});
+  squeezed(combo, 60);
+  auto* layerLabel = new QLabel("&Layer:");
+  layout->addWidget(layerLabel);
+  auto* spin = new ui::SpinField(0, 1039);
+  layerLabel->setBuddy(spin);
+  squeezed(spin, 30);
+  squeezed(new QLineEdit("123456789012345678901234567890"), 50);
+  layout->addWidget(new QLineEdit("fits"));
+  layout->addWidget(new QLabel("Fits"));
+  window.show();
+  QApplication::processEvents();
+
+  const QStringList cramped = crampedControls(&window);
+  const QStringList expected = {"label \"A label much wider", "drop-down list \"A choice longer", "spin field \"Layer:\"",
+                                "field \"123456789"};
+  for (const QString& start : expected)
+    EXPECT_EQ(std::count_if(cramped.begin(), cramped.end(), [&](const QString& c) { return c.startsWith(start); }), 1)
+        << start.toStdString() << " in " << cramped.join(" | ").toStdString();
+  EXPECT_EQ(cramped.size(), expected.size()) << cramped.join(" | ").toStdString();
 }
 
 }  // namespace

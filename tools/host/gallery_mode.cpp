@@ -45,6 +45,7 @@ void writeIndex(const QString& folder, const QStringList& subsystems, const QMap
   };
   list("Dialogs that made no picture", report.failed);
   list("Exports the library lacks", report.missing);
+  list("Controls too narrow for what they show", report.cramped);
   html << "</body></html>\n";
 }
 
@@ -92,6 +93,7 @@ GalleryReport writeGallery(const KvauxLibrary& library, const std::vector<Comman
           continue;
         }
         caption = rendering.caption;
+        for (const QString& control : rendering.cramped) report.cramped << name + QStringLiteral(": ") + control;
         pages = std::move(rendering.pages);
       }
       ++report.rendered;

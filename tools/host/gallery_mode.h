@@ -14,6 +14,7 @@ struct GalleryReport {
   int rendered = 0;
   QStringList failed;   // dialogs that made no picture
   QStringList missing;  // exports the library lacks
+  QStringList cramped;  // "<export>: <control>" for controls too narrow for what they show
 };
 
 // Writes `folder`/<export>.png for each dialog command and

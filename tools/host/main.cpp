@@ -67,7 +67,8 @@ int runGallery(const kvaux::host::HostSession& session, const QString& folder) {
               qPrintable(QDir(folder).absoluteFilePath(QStringLiteral("index.html"))));
   for (const QString& name : report.missing) std::printf("not in the library: %s\n", qPrintable(name));
   for (const QString& name : report.failed) std::fprintf(stderr, "no picture: %s\n", qPrintable(name));
-  return report.failed.isEmpty() ? 0 : 1;
+  for (const QString& control : report.cramped) std::fprintf(stderr, "too narrow: %s\n", qPrintable(control));
+  return report.failed.isEmpty() && report.cramped.isEmpty() ? 0 : 1;
 }
 
 }  // namespace

@@ -10,6 +10,10 @@ class SpinField : public QAbstractSpinBox {
   SpinField(int low, int high, QWidget* parent = nullptr);
   void stepBy(int steps) override;
   QValidator::State validate(QString& input, int& pos) const override;
+  // Wide enough for the widest value of the range: the base class knows no
+  // values and would size the field for none.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
 
  protected:
   StepEnabled stepEnabled() const override;

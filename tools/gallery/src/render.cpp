@@ -1,5 +1,7 @@
 #include "gallery/render.h"
 
+#include "gallery/fit_check.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -103,6 +105,7 @@ class Session : public QObject {
     const QPixmap picture = w->grab();
     result.caption = w->windowTitle();
     result.pictureMade = !picture.isNull() && picture.save(pngPath_, "PNG");
+    result.cramped << crampedControls(w);
     if (result.pictureMade && !messageBox) renderOtherTabs(w);
   }
 
@@ -117,6 +120,7 @@ class Session : public QObject {
       tabs->setCurrentIndex(i);
       const QString file = base + QStringLiteral("_page%1.png").arg(i + 1);
       if (w->grab().save(file, "PNG")) result.pages.append({file, tabs->tabText(i)});
+      for (const QString& control : crampedControls(w)) result.cramped << tabs->tabText(i) + QStringLiteral(": ") + control;
     }
     tabs->setCurrentIndex(front);
   }

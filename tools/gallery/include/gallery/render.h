@@ -5,6 +5,7 @@
 // platform the application runs on (offscreen or a display).
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -21,6 +22,7 @@ struct Rendering {
   QString caption;           // of the rendered window
   int windowsClosed = 0;     // every window the call opened, the rendered one too
   QList<PagePicture> pages;  // the tabs not in front, in tab order
+  QStringList cramped;       // controls too narrow for what they show, per picture
 };
 
 // Runs `invoke`; the first top-level window that appears while it runs (or
