@@ -9,6 +9,7 @@ packages=(
   libxcb1-dev libcairo2-dev libxkbcommon-dev libxtst-dev x11-xkb-utils
   fonts-dejavu-core xvfb xauth libgl1-mesa-dri libglx-mesa0
   libchm-dev fp-utils
+  spacenavd libspnav-dev
   unixodbc unixodbc-dev libsqliteodbc odbc-postgresql postgresql sqlite3 libqt6sql6-sqlite
 )
 missing=()

@@ -58,9 +58,10 @@ class KeyedPage : public PageDialog {
     restartChanged_ = false;
     if (askRestart()) {
       keys_.write(values_, When::Restart, writes());
+      keys_.copy(values_, startValues_, When::Restart);
       afterRestartYes();
     } else {
-      keys_.copy(startValues_, values_, When::Restart);
+      undoRestartChanges();
       afterRestartNo();
       loadControls();
     }
@@ -102,6 +103,8 @@ class KeyedPage : public PageDialog {
   virtual void afterLoad(const OptionsRecord&) {}
   virtual void afterRestartYes() {}
   virtual void afterRestartNo() {}
+  // What No to the restart question puts back: every key written after it.
+  virtual void undoRestartChanges() { keys_.copy(startValues_, values_, When::Restart); }
 
   V values_;
   V startValues_;

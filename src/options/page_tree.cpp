@@ -95,6 +95,7 @@ std::unique_ptr<OptionPage> makeSnapGrid() {
 constexpr Factory kFactories[] = {
     {templates::kStartup, make<COptSysStartupDlg>},
     {294, make<COptSysMemoryDlg>},
+    {305, make<COptSysDeviceDlg>},
     {templates::kSystemPaths, make<COptSysPathsDlg>},
     {299, make<COptDispToolpathDlg>},
     {4201, make<COptFilesPrintDlg>},

@@ -10,12 +10,12 @@ namespace {
 // Calls the preview export `name` of the DirectX 9 module when it is there.
 template <typename Fn, typename... Args>
 void preview(const char* name, Args... args) {
-  if (auto fn = displayModuleFunction<Fn>(kDx9ModuleFile, name)) fn(args...);
+  if (auto fn = platform::moduleFunction<Fn>(kDx9ModuleFile, name)) fn(args...);
 }
 
 template <typename Fn>
 Fn dx11(const char* name) {
-  return displayModuleFunction<Fn>(kDx11ModuleFile, name);
+  return platform::moduleFunction<Fn>(kDx11ModuleFile, name);
 }
 
 DisplayKitRef created(const char* name) {
@@ -68,7 +68,7 @@ void CDisplayKit_Dx9ShadingPreview_Interface::Create(DisplayKitWindow window, in
   preview<DisplayKitPreviewInitFn>("DISPLAYKIT_DX9Interface_Shading_Preview_Create", window, width, height);
 }
 bool CDisplayKit_Dx9ShadingPreview_Interface::Available() {
-  return displayModuleSymbol(kDx9ModuleFile, kInit) && displayModuleSymbol(kDx9ModuleFile, kDrawScene);
+  return platform::moduleSymbol(kDx9ModuleFile, kInit) && platform::moduleSymbol(kDx9ModuleFile, kDrawScene);
 }
 
 // ---- Tools and renderers ----------------------------------------------------

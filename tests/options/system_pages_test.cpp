@@ -1,11 +1,16 @@
-// System > Memory and System > Paths: keys read at page start, written only
-// after the restart question's Yes, put back on No, Reset Defaults; the
-// Paths page's directories, ToolLib.ini and the published copies.
+// System > Memory, System > Paths and System > Input Device without its
+// module: keys read at page start, written only after the restart
+// question's Yes, put back on No, Reset Defaults; the Paths page's
+// directories, ToolLib.ini and the published copies.
 #include <ncdefaults/ncdefaults.h>
 
+#include <QComboBox>
+
+#include <array>
 #include <fstream>
 
 #include "options/options_state.h"
+#include "options/pages/system_pages.h"
 #include "options/system_directories.h"
 #include "options_fixture.h"
 #include "platform/profile.h"
@@ -190,6 +195,71 @@ TEST_F(SystemPages, PublishedDirectoriesOutliveTheDialog) {
   published = options::publishedDirectories();
   ASSERT_TRUE(published);
   EXPECT_EQ(published->plotter, "/plotters2");
+}
+
+constexpr const char* kDigitizers =
+    "[Digitizer]\nmicroscribe= ms.exe , port1 , MicroScribe 3D , extra\nfaro=faro.exe,usb,FaroArm\n"
+    "twin=twin.exe,,FaroArm\n";
+
+// Without the device module the speeds are not the page's: hidden, and
+// never written, so the user's speeds survive a change of device.
+TEST_F(SystemPages, InputDeviceWithoutItsModuleKeepsTheSpeeds) {
+  writeSettings(std::string(kDigitizers) + "[SystemOptional]\nDigitizer_exe=faro\n[Device3D]\nXAxisSpeed=2.5\n");
+  ui.expectMessage("WARNING", kRestartQuestion, "&Yes");
+  onPage("System/Input Device", [](Window& w) {
+    EXPECT_EQ(w.rows("Digitizing Device:"), (QStringList{"None", "MicroScribe 3D", "FaroArm", "FaroArm"}));
+    EXPECT_EQ(w.text("Digitizing Device:"), "FaroArm");
+    EXPECT_FALSE(w.isVisible("SpaceBall / SpaceMouse Device"));
+    EXPECT_FALSE(w.isVisible("X Zoom/Pan Speed"));
+    w.choose("Digitizing Device:", "MicroScribe 3D");
+    w.press("OK");
+  });
+  EXPECT_EQ(setting("SystemOptional", "Digitizer_exe"), "microscribe");
+  EXPECT_EQ(setting("Device3D", "XAxisSpeed"), "2.5");
+  EXPECT_EQ(setting("Device3D", "XTranslationSpeed"), "<missing>");
+}
+
+// Choosing a name finds its first device: a second "FaroArm" is the same
+// key, and choosing it again changes nothing.
+TEST_F(SystemPages, InputDeviceNoTakesBackTheDevice) {
+  writeSettings(std::string(kDigitizers) + "[SystemOptional]\nDigitizer_exe=faro\n");
+  const std::string before = settingsText();
+  onPage("System/Input Device", [](Window& w) {
+    qobject_cast<QComboBox*>(w.find("Digitizing Device:"))->setCurrentIndex(3);  // the second "FaroArm"
+    w.selectTree("System/Startup");  // no question: the device is the one it was
+    w.press("Cancel");
+  });
+  ui.expectMessage("WARNING", kRestartQuestion, "&No");
+  onPage("System/Input Device", [](Window& w) {
+    w.choose("Digitizing Device:", "MicroScribe 3D");
+    w.selectTree("System/Startup");
+    w.selectTree("System/Input Device");
+    EXPECT_EQ(w.text("Digitizing Device:"), "FaroArm");
+    w.press("OK");
+  });
+  EXPECT_EQ(settingsText(), before);
+}
+
+TEST_F(SystemPages, InputDeviceResetChoosesNone) {
+  writeSettings(std::string(kDigitizers) + "[SystemOptional]\nDigitizer_exe=faro\n");
+  ui.expectMessage("WARNING", kRestartQuestion, "&Yes");
+  onPage("System/Input Device", [](Window& w) {
+    w.press("&Reset Defaults");
+    EXPECT_EQ(w.text("Digitizing Device:"), "None");
+    w.press("OK");
+  });
+  EXPECT_EQ(setting("SystemOptional", "Digitizer_exe"), "");
+}
+
+TEST(DigitizerEntries, SplitAtCommasAndTrim) {
+  const auto entries = options::digitizerEntries({"a= x , y , Name , rest", "b=only", "c=1,2", "d=,,Plain"});
+  const std::vector<std::array<QString, 4>> expected = {
+      {"", "", "", "None"}, {"a", "x", "y", "Name"}, {"b", "only", "", ""}, {"c", "1", "2", ""}, {"d", "", "", "Plain"}};
+  ASSERT_EQ(entries.size(), expected.size());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const auto& e = entries[i];
+    EXPECT_EQ((std::array<QString, 4>{e.key, e.second, e.third, e.name}), expected[i]) << i;
+  }
 }
 
 }  // namespace

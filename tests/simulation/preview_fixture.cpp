@@ -21,7 +21,7 @@ DisplaySettings::DisplaySettings(int activateDirectX11) {
 DisplaySettings::~DisplaySettings() { util::IAppUI::SetSettingsFilePath({}); }
 
 bool moduleLoaded(const char* file) {
-  const std::string path = simulation::ownFolder() + "/" + file;
+  const std::string path = platform::ownFolder() + "/" + file;
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
   if (handle) dlclose(handle);
   return handle != nullptr;

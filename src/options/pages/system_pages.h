@@ -70,4 +70,38 @@ class COptSysPathsDlg : public KeyedPage<SystemPathsValues> {
   void publish() const;
 };
 
+struct InputDeviceValues {
+  QString deviceKey;  // of the chosen digitizing device; empty for "None"
+  int device = 0;
+  QString xTranslation = "1.0", yTranslation = "1.0", zTranslation = "1.0";
+  QString xAxis = "1.0", yAxis = "1.0", zAxis = "1.0";
+};
+
+// A line of the "Digitizer" section: the device's key, two fields the host
+// uses and the name shown.
+struct DigitizerEntry {
+  QString key, second, third, name;
+};
+// "None" first, then the section's lines in order.
+std::vector<DigitizerEntry> digitizerEntries(const std::vector<std::string>& sectionLines);
+
+class COptSysDeviceDlg : public KeyedPage<InputDeviceValues> {
+ public:
+  COptSysDeviceDlg();
+  void resetDefaults() override;
+
+ protected:
+  KeyTable<InputDeviceValues>::Filter writes() const override;
+  void afterRead(Source source) override;
+  void undoRestartChanges() override;
+
+ private:
+  int deviceIndex(const QString& key) const;
+  void deviceChosen();
+  void speedEdited(int speed);
+  std::vector<DigitizerEntry> devices_;
+  bool speedsShown_ = false;
+  float speeds_[6] = {1, 1, 1, 1, 1, 1};  // the values last taken from the fields
+};
+
 }  // namespace kvaux::options

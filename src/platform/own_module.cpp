@@ -1,4 +1,4 @@
-#include "simulation/display_module.h"
+#include "platform/own_module.h"
 
 #include <dlfcn.h>
 
@@ -6,7 +6,7 @@
 #include <map>
 #include <mutex>
 
-namespace kvaux::simulation {
+namespace kvaux::platform {
 
 std::string ownFolder() {
   Dl_info info{};
@@ -16,7 +16,7 @@ std::string ownFolder() {
   return error ? std::string() : path.parent_path().string();
 }
 
-void* displayModuleSymbol(const char* file, const char* name) {
+void* moduleSymbol(const char* file, const char* name) {
   static std::mutex lock;
   static std::map<std::string, void*> modules;  // null: tried and missing
   std::lock_guard<std::mutex> guard(lock);
@@ -28,4 +28,4 @@ void* displayModuleSymbol(const char* file, const char* name) {
   return it->second ? dlsym(it->second, name) : nullptr;
 }
 
-}  // namespace kvaux::simulation
+}  // namespace kvaux::platform
