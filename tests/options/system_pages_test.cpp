@@ -2,9 +2,12 @@
 // module: keys read at page start, written only after the restart
 // question's Yes, put back on No, Reset Defaults; the Paths page's
 // directories, ToolLib.ini and the published copies.
+#include <devicekit/devicekit.h>
 #include <ncdefaults/ncdefaults.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
 
 #include <array>
 #include <fstream>
@@ -204,6 +207,7 @@ constexpr const char* kDigitizers =
 // Without the device module the speeds are not the page's: hidden, and
 // never written, so the user's speeds survive a change of device.
 TEST_F(SystemPages, InputDeviceWithoutItsModuleKeepsTheSpeeds) {
+  ASSERT_FALSE(QFileInfo::exists(QCoreApplication::applicationDirPath() + "/" DEVICEKIT_MODULE_FILE));
   writeSettings(std::string(kDigitizers) + "[SystemOptional]\nDigitizer_exe=faro\n[Device3D]\nXAxisSpeed=2.5\n");
   ui.expectMessage("WARNING", kRestartQuestion, "&Yes");
   onPage("System/Input Device", [](Window& w) {
