@@ -3,6 +3,7 @@
 // pen rows, each through KVAux_GetOptions on real files.
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QPushButton>
 
 #include <filesystem>
@@ -207,6 +208,40 @@ TEST_F(FilesPages, PathsResetTakesTheDefaultsTable) {
   EXPECT_EQ(profile::readSection(settingsFile_.string(), "FileOpenSave").size(), 3u);
 }
 
+TEST_F(FilesPages, PathsBrowseButtonsFillTheirFieldsAndCancelKeepsThem) {
+  writeSettings("[FileOpenSave]\nSTL=stl Files(*.stl), \"*.stl\",old.so,,,,,APPEND_FALSE\n");
+  const std::filesystem::path library = folder_ / "libkvstl.so.2";
+  std::ofstream(library) << "";
+  const std::filesystem::path parts = folder_ / "parts";
+  std::filesystem::create_directory(parts);
+  using Page = options::COptFilesPathsDlg;
+  auto r = patternRecord(0);
+  ui.expectMessage("WARNING", kRestartQuestion, "&Yes");
+  ui.expect(kFirstPage, [](Window& w) {
+    w.selectTree("Files/Paths");
+    w.press(Page::kToLibraryBrowse);
+    w.press(Page::kFromLibraryBrowse);
+    w.press(Page::kDirectoryBrowse);
+    w.press("OK");
+  });
+  ui.expect("Select File-to-DSN DLL File", [&](Window& w) {
+    // Shared objects, versioned ones too, besides the desktop's libraries.
+    EXPECT_EQ(qobject_cast<QFileDialog*>(w.widget())->nameFilters().first(), "DLL Files (*.dll) (*.dll *.so *.so.*)");
+    w.type("File name:", QString::fromStdString(library.string()));
+    w.key(Qt::Key_Return);
+  });
+  ui.expect("Select DSN-to-file DLL File", [](Window& w) { w.press("Cancel"); });
+  ui.expect("Select default directory", [&](Window& w) {
+    w.type("Directory:", QString::fromStdString(parts.string()));
+    w.key(Qt::Key_Return);
+  });
+  KVAux_GetOptions(r.get());
+  const auto entries = profile::readSection(settingsFile_.string(), "FileOpenSave");
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].second, "stl Files(*.stl), \"*.stl\"," + library.string() + ",,,," + parts.string() +
+                                   ",APPEND_FALSE");
+}
+
 // ---- Plot ---------------------------------------------------------------------
 
 void writePlotters(const std::filesystem::path& folder) {
@@ -251,6 +286,28 @@ TEST_F(FilesPages, PlotSelectsTheStoredPlotterPaperAndPens) {
   // A row the page does not edit is carried as read.
   EXPECT_EQ(setting("DefaultPlotterParameter", "pen40"),
             "7 7 7 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
+}
+
+TEST_F(FilesPages, PlotResetTakesTheDefaultsPlotterAndPens) {
+  writePlotters(folder_);
+  const std::string row = "1 2 3 4 1 2 3 4 1 2 3 4 1 2 3 4 1 2 3 4 1 2 3 4 1 2 3 4 1 2 3 4";
+  writeSettings("[DefaultPlotterParameter]\nplotter=PLT1 A 6         Name, paper size, pens\n");
+  writeDefaults("[DefaultSystemParameter]\nUnits=Inch\n[DefaultPlotterParameter]\n"
+                "plotter=HPGL a4 4         Name, paper size, pens\npen4=" + row + "\n");
+  auto r = patternRecord(0);
+  ui.expect(kFirstPage, [](Window& w) {
+    w.selectTree("Files/Plot");
+    w.press("&Reset Defaults");
+    EXPECT_EQ(w.text("Plotter &Name:"), "HP-GL Pen Plotter");
+    EXPECT_EQ(w.text("Plotter &Key:"), "HPGL");
+    EXPECT_EQ(w.text("&Paper Size:"), "a4 -   210 mm x 297 mm");
+    EXPECT_EQ(w.text("Number of P&ens:"), "4");
+    EXPECT_EQ(penTexts(w).mid(0, 5), (QStringList{"1", "2", "3", "4", "1"}));
+    w.press("OK");
+  });
+  KVAux_GetOptions(r.get());
+  EXPECT_EQ(setting("DefaultPlotterParameter", "plotter"), "HPGL a4 4         Name, paper size, pens");
+  EXPECT_EQ(setting("DefaultPlotterParameter", "pen4"), row);
 }
 
 TEST_F(FilesPages, PlotAssignsAPenAndWritesNoPlotterWithoutAKey) {

@@ -9,7 +9,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "gallery/fit_check.h"
@@ -45,6 +47,35 @@ class StubbornDialog : public QDialog {
   void reject() override {
     QMessageBox::question(this, "KELVANE", "Leave without saving?");
   }
+};
+
+// A tree of pages whose caption names the selected item, a button known
+// only by its accessible name that opens the circle dialog, and one that
+// changes the caption.
+class TreeDialog : public QDialog {
+ public:
+  TreeDialog() {
+    setWindowTitle("Tree");
+    auto* layout = new QVBoxLayout(this);
+    auto* tree = new QTreeWidget(this);
+    auto* files = new QTreeWidgetItem(tree, QStringList{"Files"});
+    new QTreeWidgetItem(files, QStringList{"Print"});
+    new QTreeWidgetItem(files, QStringList{"Plot"});
+    layout->addWidget(tree);
+    tree->setCurrentItem(files);
+    connect(tree, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { setWindowTitle(item->text(0)); });
+    auto* pen = new QPushButton(this);
+    pen->setAccessibleName("Color 1");
+    layout->addWidget(pen);
+    connect(pen, &QPushButton::clicked, this, [this] { CircleDialog(circle_).runModal(); });
+    auto* rename = new QPushButton("&Rename", this);
+    layout->addWidget(rename);
+    connect(rename, &QPushButton::clicked, this, [this] { setWindowTitle("Renamed"); });
+  }
+
+ private:
+  Circle circle_;
 };
 
 int visibleWindows() {
@@ -92,6 +123,24 @@ TEST_F(RenderTest, EveryOtherTabOfASheetGetsAPictureOfItsOwn) {
   EXPECT_EQ(r.pages[0].title, "Inner");
   EXPECT_EQ(r.pages[0].file, png("circles_page1.png"));
   EXPECT_FALSE(QImage(r.pages[0].file).isNull());
+}
+
+TEST_F(RenderTest, StepsThatStayInTheWindowAndTextlessButtons) {
+  struct Case {
+    QStringList path;
+    const char* caption;
+  };
+  const Case cases[] = {{{"tree:Files/Plot"}, "Plot"},
+                        {{"press:&Rename"}, "Renamed"},
+                        {{"tree:Files/Plot", "Color 1"}, "Circle"},
+                        {{"tree:Files/Send To"}, "Tree"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.join(", ").toStdString());
+    const Rendering r = renderInnerWindow([] { TreeDialog().exec(); }, c.path, png("tree.png"));
+    EXPECT_TRUE(r.pictureMade);
+    EXPECT_EQ(r.caption, c.caption);
+    EXPECT_EQ(visibleWindows(), 0);
+  }
 }
 
 TEST_F(RenderTest, ACallThatOpensNothingMakesNoPicture) {

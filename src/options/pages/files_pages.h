@@ -65,6 +65,23 @@ struct PathsValues {
 // Yes writes the table in one replacement of the section.
 class COptFilesPathsDlg : public KeyedPage<PathsValues> {
  public:
+  enum Id {
+    kFileType = 1000,
+    kDescription,
+    kExtensions,
+    kToLibrary,
+    kToLibraryBrowse,
+    kFromLibrary,
+    kFromLibraryBrowse,
+    kToEntry,
+    kFromEntry,
+    kDirectory,
+    kDirectoryBrowse,
+    kAppend,
+    kAdd,
+    kDelete,
+  };
+
   COptFilesPathsDlg();
   void start() override;
   bool validate() override;

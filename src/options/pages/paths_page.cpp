@@ -17,22 +17,7 @@ using V = PathsValues;
 constexpr const char* kSection = "FileOpenSave";
 constexpr const char* kSystem = "DefaultSystemParameter";
 
-enum Id {
-  kFileType = 1000,
-  kDescription,
-  kExtensions,
-  kToLibrary,
-  kToLibraryBrowse,
-  kFromLibrary,
-  kFromLibraryBrowse,
-  kToEntry,
-  kFromEntry,
-  kDirectory,
-  kDirectoryBrowse,
-  kAppend,
-  kAdd,
-  kDelete,
-};
+using enum COptFilesPathsDlg::Id;
 
 const char* const kAppendModes[] = {"APPEND_NEVER", "APPEND_TRUE", "APPEND_FALSE", "APPEND_ALWAYS"};
 

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWidget>
 
 namespace kvaux::gallery {
@@ -24,6 +25,30 @@ constexpr int kSweepMs = 100;
 // Rounds of closing after the call returned: closing one window may open
 // another (a question on the way out), but never without end.
 constexpr int kFinishRounds = 20;
+
+const QString kTreeStep = QStringLiteral("tree:");
+const QString kPressStep = QStringLiteral("press:");
+
+QString plain(QString text) { return text.remove(QLatin1Char('&')); }
+
+// Selects the item of the window's tree named by `path` ("Files/Plot").
+bool selectTreeItem(QWidget* w, const QString& path) {
+  auto* tree = w->findChild<QTreeWidget*>();
+  if (!tree) return false;
+  QTreeWidgetItem* item = nullptr;
+  for (const QString& label : path.split(QLatin1Char('/'))) {
+    const int count = item ? item->childCount() : tree->topLevelItemCount();
+    QTreeWidgetItem* found = nullptr;
+    for (int i = 0; i < count && !found; ++i) {
+      QTreeWidgetItem* child = item ? item->child(i) : tree->topLevelItem(i);
+      if (child->text(0) == label) found = child;
+    }
+    if (!found) return false;
+    item = found;
+  }
+  tree->setCurrentItem(item);
+  return true;
+}
 
 // Real windows: not the popups, tool tips and splash screens widgets open.
 bool isWindowOfTheCall(const QWidget* w) {
@@ -88,15 +113,35 @@ class Session : public QObject {
     close(w);
   }
 
-  bool open(QWidget* w, const QString& buttonText) {
-    auto plain = [](QString text) { return text.remove(QLatin1Char('&')); };
-    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
-      if (plain(b->text()) != plain(buttonText) || !b->isEnabled()) continue;
-      openers_.insert(w);
-      QMetaObject::invokeMethod(b, &QAbstractButton::click, Qt::QueuedConnection);
-      return true;
+  bool open(QWidget* w, const QString& step) {
+    const bool staying = step.startsWith(kTreeStep) || step.startsWith(kPressStep);
+    if (step.startsWith(kTreeStep)) {
+      if (!selectTreeItem(w, step.mid(kTreeStep.size()))) return false;
+    } else {
+      QAbstractButton* b = findButton(w, staying ? step.mid(kPressStep.size()) : step);
+      if (!b) return false;
+      if (staying) {
+        b->click();
+      } else {
+        openers_.insert(w);
+        QMetaObject::invokeMethod(b, &QAbstractButton::click, Qt::QueuedConnection);
+      }
     }
-    return false;
+    if (staying) {
+      // The same window again: its next step, or its picture.
+      QPointer<QWidget> guard(w);
+      QMetaObject::invokeMethod(
+          this, [this, guard] { if (guard) handle(guard); }, Qt::QueuedConnection);
+    }
+    return true;
+  }
+
+  static QAbstractButton* findButton(QWidget* w, const QString& name) {
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+      const bool named = plain(b->text()) == plain(name) || (b->text().isEmpty() && b->accessibleName() == name);
+      if (named && b->isEnabled() && b->isVisible()) return b;
+    }
+    return nullptr;
   }
 
   void render(QWidget* w, bool messageBox) {

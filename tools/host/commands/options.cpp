@@ -49,7 +49,13 @@ OptionsRecord sampleOptions() {
 
 std::vector<Command> optionCommands() {
   return inSubsystem("Options", {
-      dialog(KVAUX_HOST_EXPORT(KVAux_GetOptions), {"record", sampleOptions()}),
+      withInnerWindows(dialog(KVAUX_HOST_EXPORT(KVAux_GetOptions), {"record", sampleOptions()}),
+                       {{"tree:Files/Print"},
+                        {"tree:Files/Plot"},
+                        {"tree:Files/Plot", "Color 9"},
+                        {"tree:Files/Send To"},
+                        {"tree:Files/Paths"},
+                        {"tree:Files/Paths", "&Add File Type"}}),
       dialog(KVAUX_HOST_EXPORT(KVAux_nGetShadeOptionsNew), {"record", sampleOptions()}),
       dialog(KVAUX_HOST_EXPORT(KVAux_nGetSolidOptions), {"record", sampleOptions()}),
       dialog(KVAUX_HOST_EXPORT(KVAux_GetVerifyOptions), {"record", sampleOptions().verification}),

@@ -36,7 +36,11 @@ Rendering renderFirstWindow(const std::function<void()>& invoke, const QString& 
 // The same for a window the first one opens: the buttons of `path` are
 // pressed in turn (each in the window the previous one opened) and the
 // window the last one opens is rendered. A button that is missing renders
-// the window that lacks it.
+// the window that lacks it. A button without text is named by its
+// accessible name. A step "tree:Files/Plot" selects that item of the
+// window's tree instead (a page of the options dialog), and a step
+// "press:&More >>" presses a button that changes the window rather than
+// opening one; both stay in the window.
 Rendering renderInnerWindow(const std::function<void()>& invoke, const QStringList& path, const QString& pngPath);
 
 }  // namespace kvaux::gallery
