@@ -404,6 +404,31 @@ KVAUX_API int KVAux_nGetNewViewChangeTo(char* name, int32_t* number, int32_t* wo
 KVAUX_API int KVAux_RotateView(const ViewRecord* views, const int32_t* count, int32_t capacity, int32_t* number,
                                double* angle);
 
+/* ---- Masks --------------------------------------------------------------- */
+
+/* Screen-pick modes of the mask sheet. */
+#define KVAUX_MASK_PICK_ELEMENT 0   /* `index`: the element type's bit number (bit value 1 << index) */
+#define KVAUX_MASK_PICK_COLOR 1     /* `index`: the colour, 0 to 63 */
+#define KVAUX_MASK_PICK_LINE_FONT 2 /* `index`: the line font's bit value, 1 to 64 */
+#define KVAUX_MASK_PICK_SIZE 3      /* `value`: a radius */
+
+/* Lets the user pick in the host's graphics window while no window of the
+ * library is shown. Returns 0 when something was picked (in `index` or
+ * `value`, per the mode), 1 when the pick was cancelled, 2 to close the
+ * sheet as Cancel. Values outside the mode's range are ignored. */
+typedef int32_t (*KVAuxMaskPickCallback)(int32_t* index, double* value, int32_t mode);
+
+/* "KELVANE Mask Selection Settings" over the host's KVAUX_MASK_COUNT masks.
+ * A null `pick` or a non-zero `noPicks` disables every pick button.
+ * `currentLayer` (may be null) is marked current in "Select Layer", which
+ * lists the layers fed with KVAux_nAddSELayer. `owner` is the native id of
+ * the host window the sheet is placed over (0 for none). `pageIndex` (may be
+ * null) names the page shown first (anything but 0 to 4 opens the first) and
+ * receives the active page on OK. 1 OK (the records of the pages shown
+ * written), 0 Cancel or a null `masks` (the records untouched). */
+KVAUX_API int KVAux_GetMaskSettings(MaskRecord* masks, KVAuxMaskPickCallback pick, uint8_t noPicks,
+                                    const int32_t* currentLayer, uintptr_t owner, int32_t* pageIndex);
+
 /* ---- Toolbars ----------------------------------------------------------- */
 
 /* Draws the new-style image of a host toolbar bitmap (see

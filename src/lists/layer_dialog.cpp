@@ -510,9 +510,10 @@ int runLayerDialog(LayerDialogCall& call) {
   return result == kMoveOrCopy ? 2 : 0;
 }
 
-bool selectLayers(LayerSet& set) {
+bool selectLayers(LayerSet& set, int32_t current) {
   LayerDialogCall call;
   call.restricted = true;
+  call.current = current;
   CLayerSEDlg d(call, &set);
   return d.runModal() == ui::IDOK;
 }

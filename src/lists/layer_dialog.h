@@ -25,7 +25,8 @@ int runLayerDialog(LayerDialogCall& call);
 
 // "Select Layer": rows of `set` start selected; on OK the set holds the
 // selected selectable rows, and the layers the dialog did not show keep
-// their bits. False on Cancel (the set is unchanged).
-bool selectLayers(LayerSet& set);
+// their bits. False on Cancel (the set is unchanged). `current` is marked
+// as the current layer.
+bool selectLayers(LayerSet& set, int32_t current);
 
 }  // namespace kvaux::lists

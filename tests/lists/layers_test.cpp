@@ -400,7 +400,7 @@ TEST_F(Layers, SelectModeCarriesTheLayersItDoesNotList) {
     w.clickRow(kList, "Doors", Qt::ControlModifier);
     w.press("OK");
   });
-  EXPECT_TRUE(lists::selectLayers(set));
+  EXPECT_TRUE(lists::selectLayers(set, 1));
   EXPECT_TRUE(bit(1) && bit(2) && bit(7) && bit(1030));
   EXPECT_FALSE(bit(3));
 }

@@ -25,7 +25,7 @@ const std::vector<Command>& allCommands() {
     std::vector<Command> out;
     for (auto part : {frameCommands, unitCommands, messageCommands, progressCommands, parameterCommands,
                       optionCommands, dimensionStyleCommands, colorCommands, hotkeyCommands, fileCommands,
-                      solidCommands, toolbarCommands, listCommands, simulationCommands}) {
+                      solidCommands, toolbarCommands, listCommands, maskCommands, simulationCommands}) {
       auto commands = part();
       out.insert(out.end(), commands.begin(), commands.end());
     }

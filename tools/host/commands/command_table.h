@@ -21,6 +21,11 @@ std::vector<Command> progressCommands();
 std::vector<Command> fileCommands();
 std::vector<Command> solidCommands();
 std::vector<Command> listCommands();
+std::vector<Command> maskCommands();
+
+// The command run between the host's feed of its sample layers and
+// KVAux_nSELayersFinal.
+Command fedLayers(Command command);
 
 // All of them, in the order the host lists them.
 const std::vector<Command>& allCommands();

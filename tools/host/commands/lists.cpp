@@ -79,13 +79,14 @@ void onCurrentLayer(int32_t) {}
 
 }  // namespace
 
+Command fedLayers(Command command) { return fed(std::move(command), feedLayers, "KVAux_nSELayersFinal"); }
+
 std::vector<Command> listCommands() {
   const KVAuxCurrentLayerCallback onCurrent = onCurrentLayer;
   return inSubsystem("Layers, styles and views", {
-      fed(dialog(KVAUX_HOST_EXPORT(KVAux_nGetSELayer), {"restricted", uint8_t{0}}, {"currentLayer", 1},
-                 {"target", 0}, {"moveCopyCode", 0}, {"onCurrent", onCurrent}, {"applied", uint8_t{0}},
-                 {"noPreview", uint8_t{0}}),
-          feedLayers, "KVAux_nSELayersFinal"),
+      fedLayers(dialog(KVAUX_HOST_EXPORT(KVAux_nGetSELayer), {"restricted", uint8_t{0}}, {"currentLayer", 1},
+                       {"target", 0}, {"moveCopyCode", 0}, {"onCurrent", onCurrent}, {"applied", uint8_t{0}},
+                       {"noPreview", uint8_t{0}})),
       dialog(KVAUX_HOST_EXPORT(KVAux_nLayerInvisible), {"layer", 3}, {"creating", 1}, {"keepWarning", 1}),
       call(KVAUX_HOST_EXPORT(KVAux_nGetTurnOffInvisLayerWarning)),
       call(KVAUX_HOST_EXPORT(KVAux_SetTurnOffInvisLayerWarning), {"off", 0}),
