@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QDialog>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -100,21 +99,21 @@ TEST_F(DimensionStyle, HubWithoutNewActionHidesNewAndWithoutStyleNameKeepsItsTex
 }
 
 TEST_F(DimensionStyle, GeometryFromTheHubRunsOverItAtTheHubsPriority) {
-  const int before = getpriority(PRIO_PROCESS, 0);
-  const int raised = geteuid() == 0 ? platform::kHighPriorityNice : before;
+  const bool raised = geteuid() == 0;
   HostTable host;
   DimGeomRecord geometry{};
   geometry.dimensionScale = 1;
-  int inside = 0, afterInner = 0, innerResult = -1;
+  bool inside = false, afterInner = false;
+  int innerResult = -1;
   QWidget* hubWindow = nullptr;
   host.geometry = [&] {
     innerResult = KVAux_nDimGeom(&geometry);
-    afterInner = getpriority(PRIO_PROCESS, 0);
+    afterInner = platform::runsAtHighPriority();
   };
   ui.expect("Dimension Style", [&](Window& w) {
     hubWindow = w.widget();
     ui.expect("KELVANE Dimension Style Geometry", [&](Window& sheet) {
-      inside = getpriority(PRIO_PROCESS, 0);
+      inside = platform::runsAtHighPriority();
       EXPECT_EQ(sheet.widget()->parentWidget(), hubWindow);
       sheet.type("&Dimension Scale:", "2.5");
       sheet.press("OK");
@@ -127,19 +126,18 @@ TEST_F(DimensionStyle, GeometryFromTheHubRunsOverItAtTheHubsPriority) {
   EXPECT_EQ(geometry.dimensionScale, 2.5);
   EXPECT_EQ(inside, raised);
   EXPECT_EQ(afterInner, raised);
-  EXPECT_EQ(getpriority(PRIO_PROCESS, 0), before);
+  EXPECT_FALSE(platform::runsAtHighPriority());
 }
 
 TEST_F(DimensionStyle, StandaloneDialogsLeaveThePriorityAlone) {
-  const int before = getpriority(PRIO_PROCESS, 0);
-  int during = 0;
+  bool during = true;
   DimAnnotationRecord r{};
   ui.expect("Dimension Style Annotation", [&](Window& w) {
-    during = getpriority(PRIO_PROCESS, 0);
+    during = platform::runsAtHighPriority();
     w.press("Cancel");
   });
   EXPECT_EQ(KVAux_nDimAnnotation(&r), 0);
-  EXPECT_EQ(during, before);
+  EXPECT_FALSE(during);
 }
 
 TEST_F(DimensionStyle, NullRecordsShowNothing) {

@@ -54,21 +54,21 @@ TEST(HostMessages, ModelessWindowTakesTabAndEscape) {
 }
 
 TEST(ModalRunner, RaisesPriorityForTheLoopAndRestoresIt) {
-  const int before = getpriority(PRIO_PROCESS, 0);
-  const bool canRaise = geteuid() == 0;
-  int during = before;
+  const int niceBefore = getpriority(PRIO_PROCESS, 0);
+  const int policyBefore = sched_getscheduler(0);
+  bool during = false;
   UiDriver ui;
   ui.expect("Sample", [&](Window& w) {
-    during = getpriority(PRIO_PROCESS, 0);
+    during = platform::runsAtHighPriority();
     w.press("Cancel");
   });
   SampleValues v;
   SampleDialog d(v);
   d.runModal();
-  EXPECT_EQ(getpriority(PRIO_PROCESS, 0), before);
-  if (canRaise) {
-    EXPECT_EQ(during, platform::kHighPriorityNice);
-  }
+  EXPECT_EQ(getpriority(PRIO_PROCESS, 0), niceBefore);
+  EXPECT_EQ(sched_getscheduler(0), policyBefore);
+  EXPECT_FALSE(platform::runsAtHighPriority());
+  if (geteuid() == 0) EXPECT_TRUE(during);
 }
 
 }  // namespace
