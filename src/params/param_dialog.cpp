@@ -1,10 +1,9 @@
 #include "params/param_dialog.h"
 
-#include <colorkit/pick_color_button.h>
-
 #include <cctype>
 
 #include "frame/app.h"
+#include "params/color_field.h"
 
 namespace kvaux::params {
 namespace {
@@ -96,15 +95,12 @@ ui::Control& ParamDialog::combo(Field field, QStringList choices, int& value) {
   return ui::Dialog::combo(nextId(field.name), field.label, std::move(choices), value);
 }
 
+// The slot keeps only the palette index, in its low 16 bits.
 template <typename S>
 ui::Control& ParamDialog::colorSlot(Field field, S& slot) {
   slot = static_cast<S>(static_cast<uint16_t>(slot));
-  uint16_t& index = local<uint16_t>(static_cast<uint16_t>(slot));
-  auto* button = new PickColorButton;
-  ui::Control& c = custom(std::move(field), button);
-  button->SubclassButton(&index, c.id(), nullptr);
-  QObject::connect(button, &PickColorButton::colorPicked, button, [&slot](int picked) { slot = static_cast<S>(picked); });
-  return c;
+  return colorField(*this, nextId(field.name), field.label, [&slot] { return static_cast<int>(slot); },
+                    [&slot](int picked) { slot = static_cast<S>(picked); });
 }
 
 ui::Control& ParamDialog::color(Field field, int32_t& slot) { return colorSlot(std::move(field), slot); }
@@ -122,8 +118,8 @@ std::vector<ui::Control*> ParamDialog::radio(const QString& label, std::vector<F
 
 ui::Control& ParamDialog::text(const QString& text) { return label(ui::IDSTATIC, text); }
 
-ui::Control& ParamDialog::slider(Field field, int& value, ui::IntRange range, int tickInterval) {
-  return ui::Dialog::slider(nextId(field.name), field.label, value, range, tickInterval);
+ui::Control& ParamDialog::slider(Field field, int& value, ui::IntRange range, int tickInterval, bool readout) {
+  return ui::Dialog::slider(nextId(field.name), field.label, value, range, tickInterval, readout);
 }
 
 ui::Control& ParamDialog::custom(Field field, QWidget* widget) {

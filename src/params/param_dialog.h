@@ -93,7 +93,7 @@ class ParamDialog : public ui::Dialog {
   std::vector<ui::Control*> radio(const QString& label, std::vector<Field> buttons, int& value,
                                   ui::Orientation orientation = ui::Orientation::Vertical);
   ui::Control& text(const QString& text);
-  ui::Control& slider(Field field, int& value, ui::IntRange range, int tickInterval);
+  ui::Control& slider(Field field, int& value, ui::IntRange range, int tickInterval, bool readout = true);
   ui::Control& custom(Field field, QWidget* widget);
   void group(const QString& title) { beginGroup(title); }
 

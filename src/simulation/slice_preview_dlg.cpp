@@ -71,7 +71,8 @@ int slicePreview(int32_t screenX, int32_t screenY, SlicePreviewInfo& info) {
 
   d.beginRow();
   d.text(QStringLiteral("0%"));
-  const ui::Control& sliderControl = d.slider({"", "translucency_slider"}, value, {0, 100}, 10);
+  // The slider's percentage is the dialog's own "Translucency:" field.
+  const ui::Control& sliderControl = d.slider({"", "translucency_slider"}, value, {0, 100}, 10, false);
   auto* slider = static_cast<QSlider*>(sliderControl.widget());
   d.text(QStringLiteral("100%"));
   d.end();

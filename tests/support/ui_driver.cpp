@@ -333,11 +333,17 @@ void Window::selectTree(const QString& path) {
     ADD_FAILURE() << "no tree in \"" << caption().toStdString() << "\"";
     return;
   }
+  // An item's own label may hold a slash ("Solidworks/Parasolid"): the
+  // longest run of parts that names a child is taken.
   QTreeWidgetItem* item = tree->invisibleRootItem();
-  for (const QString& part : path.split(QLatin1Char('/'))) {
+  const QStringList parts = path.split(QLatin1Char('/'));
+  for (qsizetype at = 0; at < parts.size();) {
     QTreeWidgetItem* next = nullptr;
-    for (int i = 0; i < item->childCount() && !next; ++i)
-      if (item->child(i)->text(0) == part) next = item->child(i);
+    for (qsizetype n = parts.size() - at; n >= 1 && !next; --n) {
+      const QString name = parts.mid(at, n).join(QLatin1Char('/'));
+      for (int i = 0; i < item->childCount() && !next; ++i)
+        if (item->child(i)->text(0) == name) next = item->child(i), at += n;
+    }
     if (!next) {
       ADD_FAILURE() << "no tree item \"" << path.toStdString() << "\"";
       return;
@@ -367,6 +373,18 @@ void Window::moveSlider(const QString& label, int position) {
     QTest::keyClick(slider, Qt::Key_Right);
   pump();
 }
+
+void Window::typePercent(const QString& sliderLabel, const QString& text) {
+  QWidget* readout = ui::readoutOf(find(sliderLabel));
+  if (!readout) {
+    ADD_FAILURE() << "\"" << sliderLabel.toStdString() << "\" has no percentage readout";
+    return;
+  }
+  typeInto(readout, text);
+  tab();
+}
+
+QString Window::percentShown(const QString& sliderLabel) const { return shownText(ui::readoutOf(find(sliderLabel))); }
 
 QStringList Window::items(const QString& label) const {
   QStringList out;

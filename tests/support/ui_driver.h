@@ -71,6 +71,10 @@ class Window {
   QStringList treeItems() const;
   // Moves the slider a label names to `position` with the keyboard.
   void moveSlider(const QString& label, int position);
+  // Types a percentage into the readout beside the slider a label names and
+  // commits it with Tab; the readout's shown text.
+  void typePercent(const QString& sliderLabel, const QString& text);
+  QString percentShown(const QString& sliderLabel) const;
   // List boxes: the rows' texts; a click on the row with that text; a
   // double click on it; a drag of it that drops it before row `toRow` of
   // another (or the same) list (`toRow` past the last row drops it last).

@@ -6,6 +6,7 @@
 
 #include "frame/app.h"
 #include "frame/numeric_field.h"
+#include "platform/ui/widget_parts.h"
 #include "sample_dialog.h"
 #include "ui_driver.h"
 
@@ -180,6 +181,69 @@ TEST(NumericFieldSetter, SnapsTheMemberAndRespectsTheEmptyFlag) {
   setFieldFromReal(&field, value, &empty);
   EXPECT_EQ(field.text(), "");
   EXPECT_EQ(value, 4);
+}
+
+// The text of a field shows the value rounded to the decimals; a field left
+// as it was keeps the value itself.
+TEST_F(DialogExchange, UntouchedFieldsKeepTheirExactValue) {
+  theApp().decimals = 4;
+  v.major = 0.123456789;
+  v.minor = 0.000000002;
+  ui.expect("Sample", [](Window& w) {
+    EXPECT_EQ(w.text("Ma&jor Diameter:"), "0.1235");
+    w.type("Mi&nor Diameter:", "0.25");
+    w.press("OK");
+  });
+  SampleDialog d(v);
+  EXPECT_EQ(d.runModal(), ui::IDOK);
+  EXPECT_EQ(v.major, 0.123456789);
+  EXPECT_EQ(v.minor, 0.25);
+}
+
+// A field the rules disabled cannot be corrected, so OK keeps its value
+// instead of stopping on it.
+TEST_F(DialogExchange, DisabledFieldsAreCarriedUnchecked) {
+  v.method = 1;
+  v.makeCircles = 1;
+  ui.expect("Sample", [](Window& w) {
+    w.type("&Degree:", "abc");
+    w.choose("&Method:", "Interpolate");
+    w.type("Circle &Radius:", "-1");
+    w.press("Make &Circles");
+    EXPECT_FALSE(w.isEnabled("Circle &Radius:"));
+    w.press("OK");
+  });
+  SampleDialog d(v);
+  EXPECT_EQ(d.runModal(), ui::IDOK);
+  EXPECT_EQ(v.degree, 3);
+  EXPECT_EQ(v.circleRadius, 1);
+  EXPECT_EQ(v.makeCircles, 0);
+}
+
+// A 0-100 slider shows its position as a percentage that may also be typed;
+// a typed value is a finished move, as a release is.
+TEST_F(DialogExchange, PercentSlidersTakeATypedValue) {
+  int level = 20, steps = 3, released = 0;
+  ui::Dialog d("Levels");
+  d.beginRow("&Level:");
+  d.label(ui::IDSTATIC, "Low");
+  d.slider(2001, {}, level, {0, 100}, 10);
+  d.label(ui::IDSTATIC, "High");
+  d.end();
+  d.slider(2002, "&Steps:", steps, {0, 9});
+  d.onSliderRelease(2001, [&] { ++released; });
+  ui.expect("Levels", [&](Window& w) {
+    EXPECT_EQ(w.percentShown("&Level:"), "20 %");
+    w.typePercent("&Level:", "35");
+    EXPECT_EQ(w.text("&Level:"), "35");
+    EXPECT_EQ(released, 1);
+    w.moveSlider("&Level:", 60);
+    EXPECT_EQ(w.percentShown("&Level:"), "60 %");
+    EXPECT_EQ(ui::readoutOf(w.find("&Steps:")), nullptr);
+    w.press("OK");
+  });
+  EXPECT_EQ(d.runModal(), ui::IDOK);
+  EXPECT_EQ(level, 60);
 }
 
 }  // namespace

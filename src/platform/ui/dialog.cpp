@@ -60,6 +60,7 @@ struct Dialog::Container {
   QGridLayout* grid = nullptr;
   QBoxLayout* row = nullptr;
   QLabel* lead = nullptr;  // a row's leading label, until its first field
+  std::vector<QWidget*> tail;  // parts placed when the row ends
   int nextRow = 0;
 };
 
@@ -136,15 +137,20 @@ void Dialog::place(QWidget* field, QLabel* label) {
 
 Control& Dialog::addUnit(Control& field, const QString& unit) {
   field.unit_ = new QLabel(unit);
+  placeAfter(field, field.unit_);
+  return field;
+}
+
+void Dialog::placeAfter(Control& field, QWidget* part) {
   Container& c = *containers_.back();
   if (c.row) {
-    c.row->addWidget(field.unit_);
-  } else {
-    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-    c.grid->getItemPosition(c.grid->indexOf(field.widget_), &row, &column, &rowSpan, &columnSpan);
-    c.grid->addWidget(field.unit_, row, 2);
+    if (part == field.unit_) c.row->addWidget(part);
+    else c.tail.push_back(part);
+    return;
   }
-  return field;
+  int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+  c.grid->getItemPosition(c.grid->indexOf(field.widget_), &row, &column, &rowSpan, &columnSpan);
+  c.grid->addWidget(part, row, 2);
 }
 
 void Dialog::beginGroup(const QString& title, int id) {
@@ -189,7 +195,10 @@ void Dialog::stretch() {
 }
 
 void Dialog::end() {
-  if (containers_.size() > 1) containers_.pop_back();
+  if (containers_.size() <= 1) return;
+  Container& c = *containers_.back();
+  for (QWidget* part : c.tail) c.row->addWidget(part);
+  containers_.pop_back();
 }
 
 Control& Dialog::add(int id, QWidget* widget, const QString& labelText, bool placeInBody) {
@@ -270,7 +279,7 @@ void Dialog::focusLeft(QWidget* widget, Qt::FocusReason reason) {
         if (!guard || endingResult_ || QApplication::activeModalWidget() != topLevel()) return;
         for (auto& h : handlers(id, kFocusLeave)) h();
         Control* c = control(id);
-        if (options_.saveOnRealFocusLeave && c && dynamic_cast<CEqEdit*>(c->widget_) && saveControls()) {
+        if (options_.saveOnRealFocusLeave && c && c->load_ && dynamic_cast<CEqEdit*>(c->widget_) && saveControls()) {
           loading_ = true;
           c->load_();
           loading_ = false;
@@ -312,7 +321,8 @@ void Dialog::fillQuietly(const std::function<void()>& fill) {
 
 bool Dialog::saveControls() {
   for (Control& c : controls_) {
-    if (c.save_ && !c.save_()) {
+    if (!c.save_ || !c.widget_->isEnabledTo(body_)) continue;
+    if (!c.save_()) {
       failedField_ = c.widget_;
       focusWidget(c.widget_);
       return false;
@@ -326,18 +336,8 @@ void Dialog::applyRules() {
   if (applyingRules_) return;
   applyingRules_ = true;
   for (Control& c : controls_) {
-    if (c.enableRule_) {
-      const bool on = c.enableRule_();
-      c.widget_->setEnabled(on);
-      if (c.label_) c.label_->setEnabled(on);
-      if (c.unit_) c.unit_->setEnabled(on);
-    }
-    if (c.showRule_) {
-      const bool on = c.showRule_();
-      c.widget_->setVisible(on);
-      if (c.label_) c.label_->setVisible(on);
-      if (c.unit_) c.unit_->setVisible(on);
-    }
+    if (c.enableRule_) setEnabled(c, c.enableRule_());
+    if (c.showRule_) setVisible(c, c.showRule_());
   }
   applyingRules_ = false;
 }
@@ -436,19 +436,21 @@ QString Dialog::controlText(int id) const {
 }
 
 void Dialog::setEnabled(int id, bool enabled) {
-  if (Control* c = control(id)) {
-    c->widget_->setEnabled(enabled);
-    if (c->label_) c->label_->setEnabled(enabled);
-    if (c->unit_) c->unit_->setEnabled(enabled);
-  }
+  if (Control* c = control(id)) setEnabled(*c, enabled);
 }
 
 void Dialog::setVisible(int id, bool visible) {
-  if (Control* c = control(id)) {
-    c->widget_->setVisible(visible);
-    if (c->label_) c->label_->setVisible(visible);
-    if (c->unit_) c->unit_->setVisible(visible);
-  }
+  if (Control* c = control(id)) setVisible(*c, visible);
+}
+
+void Dialog::setEnabled(Control& c, bool enabled) {
+  for (QWidget* w : {c.widget_, static_cast<QWidget*>(c.label_), static_cast<QWidget*>(c.unit_), c.readout_})
+    if (w) w->setEnabled(enabled);
+}
+
+void Dialog::setVisible(Control& c, bool visible) {
+  for (QWidget* w : {c.widget_, static_cast<QWidget*>(c.label_), static_cast<QWidget*>(c.unit_), c.readout_})
+    if (w) w->setVisible(visible);
 }
 
 void Dialog::focusControl(int id) {

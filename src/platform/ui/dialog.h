@@ -33,6 +33,7 @@ class QPoint;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSlider;
 class QWidget;
 
 namespace kvaux::ui {
@@ -86,6 +87,7 @@ class Control {
   QWidget* widget() const { return widget_; }
   QLabel* label() const { return label_; }
   QLabel* unit() const { return unit_; }
+  QWidget* readout() const { return readout_; }
 
   // Enabled (shown) exactly while the rule holds; rules are functions of the
   // working copy, applied on open and after every change.
@@ -98,6 +100,7 @@ class Control {
   QWidget* widget_ = nullptr;
   QLabel* label_ = nullptr;
   QLabel* unit_ = nullptr;  // after the field: "in", "mm", "°"
+  QWidget* readout_ = nullptr;  // a percentage slider's typed value
   std::function<void()> load_;
   std::function<bool()> save_;  // false: reported and focused, stop
   std::function<void()> live_;  // quiet store of a choice as it changes
@@ -170,12 +173,18 @@ class Dialog {
   Control& reportList(int id, const QString& label, QStringList columns,
                       SelectionMode mode = SelectionMode::Single);
   Control& tree(int id, const QString& label);
-  Control& slider(int id, const QString& label, int& value, IntRange range, int tickInterval = 0);
+  // A 0-100 slider has a percentage readout beside it (at the end of its
+  // row) that also takes a typed value, unless `readout` is false.
+  Control& slider(int id, const QString& label, int& value, IntRange range, int tickInterval = 0,
+                  bool readout = true);
   Control& button(int id, const QString& text, bool isDefault = false);
   Control& richText(int id, const QString& html);
   Control& icon(int id, const QIcon& icon);
   // A control built by the dialog itself; it joins layout, rules and help.
   Control& custom(int id, const QString& label, QWidget* widget);
+  // The same, shown again from the working copy by `load` whenever the
+  // controls are loaded.
+  Control& custom(int id, const QString& label, QWidget* widget, std::function<void()> load);
   // The unit shown after the field just declared; it is enabled and shown
   // with the field.
   Control& addUnit(Control& field, const QString& unit);
@@ -207,6 +216,8 @@ class Dialog {
 
   // ---- Exchange and rules ------------------------------------------------
   void loadControls();
+  // Saves the enabled controls; a disabled field keeps its value unchecked,
+  // as the user has no way to correct it.
   bool saveControls();
   void applyRules();
   // Re-loads one control from its member (after a handler changed it).
@@ -269,6 +280,13 @@ class Dialog {
   Control& wholeNumber(int id, const QString& label, T& value, std::optional<T> (*parse)(const QString&),
                        QString (*parseMessage)(), IntBounds check, std::optional<IntRange> spin);
   void place(QWidget* field, QLabel* label);
+  // Places `part` after `field`: at the end of the current row, or in the
+  // grid column after it.
+  void placeAfter(Control& field, QWidget* part);
+  // The control with its label, unit and readout.
+  static void setEnabled(Control& c, bool enabled);
+  static void setVisible(Control& c, bool visible);
+  void addPercentReadout(Control& c, QSlider* slider, const std::function<void()>& released);
   void watchChange(Control& c);
   void focusWidget(QWidget* widget);
   void changed(Control& c);

@@ -13,11 +13,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QValidator>
 #include <QVBoxLayout>
+
+#include <memory>
+#include <utility>
 
 #include "frame/numeric_field.h"
 #include "platform/c_format.h"
@@ -90,12 +95,18 @@ Control& Dialog::edit(int id, const QString& labelText, QString& value, EditOpti
 Control& Dialog::real(int id, const QString& labelText, double& value, RealRange range, int* hasValue) {
   auto* field = new CEqEdit;
   Control& c = add(id, field, labelText);
-  c.load_ = [field, &value, hasValue, range] {
+  // A field the user left as it was loaded keeps the exact value behind its
+  // rounded text.
+  auto loaded = std::make_shared<std::pair<QString, double>>();
+  c.load_ = [field, &value, hasValue, range, loaded] {
     exchangeRealLoad(field, value, hasValue);
     checkRealRange(field, value, range.low(), range.high(), false);
+    *loaded = {field->text(), value};
   };
-  c.save_ = [field, &value, hasValue, range] {
+  c.save_ = [field, &value, hasValue, range, loaded] {
+    const bool untouched = !field->isModified() && !field->text().isEmpty() && field->text() == loaded->first;
     if (!exchangeRealSave(field, value, hasValue)) return false;
+    if (untouched) value = loaded->second;
     if (hasValue && *hasValue == 0) return true;
     return checkRealRange(field, value, range.low(), range.high(), true);
   };
@@ -362,7 +373,8 @@ Control& Dialog::tree(int id, const QString& labelText) {
   return c;
 }
 
-Control& Dialog::slider(int id, const QString& labelText, int& value, IntRange range, int tickInterval) {
+Control& Dialog::slider(int id, const QString& labelText, int& value, IntRange range, int tickInterval,
+                        bool readout) {
   auto* s = new QSlider(Qt::Horizontal);
   s->setRange(range.low, range.high);
   if (tickInterval > 0) {
@@ -387,8 +399,32 @@ Control& Dialog::slider(int id, const QString& labelText, int& value, IntRange r
   QObject::connect(s, &QSlider::actionTriggered, window_, [s, released](int) {
     if (!s->isSliderDown()) QMetaObject::invokeMethod(s, released, Qt::QueuedConnection);
   });
+  if (readout && range.low == 0 && range.high == 100) addPercentReadout(c, s, released);
   watchChange(c);
   return c;
+}
+
+// A typed percentage moves the slider when the user commits it (Enter, Tab
+// or a step of its arrows), and that is a finished move as a release is.
+void Dialog::addPercentReadout(Control& c, QSlider* s, const std::function<void()>& released) {
+  auto* box = new QSpinBox;
+  box->setRange(0, 100);
+  box->setSuffix(QStringLiteral(" %"));
+  box->setKeyboardTracking(false);
+  box->setAccessibleName(c.label_ ? c.label_->text().remove(QLatin1Char('&')) : QString());
+  box->setValue(s->value());
+  c.readout_ = box;
+  setReadoutOf(s, box);
+  QObject::connect(s, &QSlider::valueChanged, box, [box](int v) {
+    const QSignalBlocker quiet(box);
+    box->setValue(v);
+  });
+  QObject::connect(box, &QSpinBox::valueChanged, window_, [s, released](int v) {
+    if (s->value() == v) return;
+    s->setValue(v);
+    released();
+  });
+  placeAfter(c, box);
 }
 
 Control& Dialog::button(int id, const QString& text, bool isDefault) {
@@ -415,6 +451,12 @@ Control& Dialog::icon(int id, const QIcon& image) {
 Control& Dialog::custom(int id, const QString& labelText, QWidget* widget) {
   Control& c = add(id, widget, labelText);
   watchChange(c);
+  return c;
+}
+
+Control& Dialog::custom(int id, const QString& labelText, QWidget* widget, std::function<void()> load) {
+  Control& c = custom(id, labelText, widget);
+  c.load_ = std::move(load);
   return c;
 }
 

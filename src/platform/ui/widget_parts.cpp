@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QVariant>
 
 namespace kvaux::ui {
 
@@ -11,6 +12,14 @@ QLineEdit* lineEditOf(QWidget* w) {
   if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) return s->findChild<QLineEdit*>();
   if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
   return nullptr;
+}
+
+void setReadoutOf(QWidget* slider, QWidget* readout) {
+  slider->setProperty("kvauxReadout", QVariant::fromValue(static_cast<QObject*>(readout)));
+}
+
+QWidget* readoutOf(QWidget* slider) {
+  return slider ? qobject_cast<QWidget*>(slider->property("kvauxReadout").value<QObject*>()) : nullptr;
 }
 
 }  // namespace kvaux::ui

@@ -8,4 +8,8 @@ namespace kvaux::ui {
 // spin field, or the edit of an editable drop-down; null for other kinds.
 QLineEdit* lineEditOf(QWidget* widget);
 
+// The percentage readout kept beside a slider; null when it has none.
+void setReadoutOf(QWidget* slider, QWidget* readout);
+QWidget* readoutOf(QWidget* slider);
+
 }  // namespace kvaux::ui
