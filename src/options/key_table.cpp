@@ -1,5 +1,7 @@
 #include "options/key_table.h"
 
+#include <utilkit/app_ui.h>
+
 #include <cstdio>
 
 #include "frame/app.h"
@@ -10,9 +12,10 @@
 namespace kvaux::options::detail {
 namespace {
 
-const std::string& fileOf(KeyFile file, Source source) {
+std::string fileOf(KeyFile file, Source source) {
   const settings::State& s = settings::state();
   if (file == KeyFile::NcDefaults) return s.ncDefaultsFile;
+  if (file == KeyFile::Host) return util::IAppUI::GetInstance()->GetSettingsFilePath();
   return source == Source::Defaults ? s.defaultsFile : s.settingsFile;
 }
 
@@ -26,7 +29,7 @@ std::string trimmedDefault(const char* def) {
 
 std::vector<std::string> readTexts(const std::vector<KeyIo>& keys, Source source) {
   std::vector<std::string> texts(keys.size());
-  for (KeyFile file : {KeyFile::Settings, KeyFile::NcDefaults}) {
+  for (KeyFile file : {KeyFile::Settings, KeyFile::NcDefaults, KeyFile::Host}) {
     std::vector<KeyQuery> queries;
     std::vector<size_t> at;
     for (size_t i = 0; i < keys.size(); ++i) {
@@ -35,7 +38,8 @@ std::vector<std::string> readTexts(const std::vector<KeyIo>& keys, Source source
       at.push_back(i);
     }
     if (queries.empty()) continue;
-    readKeys(fileOf(file, source), queries);
+    // A file the host has not named yet gives the defaults.
+    if (const std::string path = fileOf(file, source); !path.empty()) readKeys(path, queries);
     for (size_t q = 0; q < queries.size(); ++q)
       texts[at[q]] = queries[q].value ? *queries[q].value : trimmedDefault(keys[at[q]].def);
   }
@@ -43,11 +47,12 @@ std::vector<std::string> readTexts(const std::vector<KeyIo>& keys, Source source
 }
 
 void writeTexts(const std::vector<KeyIo>& keys, const std::vector<std::string>& texts) {
-  for (KeyFile file : {KeyFile::Settings, KeyFile::NcDefaults}) {
+  for (KeyFile file : {KeyFile::Settings, KeyFile::NcDefaults, KeyFile::Host}) {
     std::vector<KeyWrite> writes;
     for (size_t i = 0; i < keys.size(); ++i)
       if (keys[i].file == file) writes.push_back({keys[i].section, keys[i].name, texts[i]});
-    if (!writes.empty()) writeKeys(fileOf(file, Source::Settings), writes);
+    const std::string path = fileOf(file, Source::Settings);
+    if (!writes.empty() && !path.empty()) writeKeys(path, writes);
   }
 }
 

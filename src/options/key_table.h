@@ -8,10 +8,12 @@
 //
 // Reading the Settings file picks a default by the current units; reading
 // the Defaults file picks it by the Defaults file's own units, so a length
-// is scaled from the units it was written in. A value that does not scan
+// is scaled from the units it was written in. A key of an inch/metric pair
+// that is not scaled has the default of the key read. A value that does not scan
 // leaves its member as it was.
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,11 +24,13 @@ namespace kvaux::options {
 // time the page is left, or on leaving after the restart question's Yes.
 enum class When { Save, Leave, Restart };
 enum class Source { Settings, Defaults };
-enum class KeyFile { Settings, NcDefaults };
+// The NC defaults file and the host's own settings file (util::IAppUI's)
+// are read and written as they are, on reset too.
+enum class KeyFile { Settings, NcDefaults, Host };
 
 template <class V>
 struct Key {
-  enum class Type { Int, Flag, Real, Text, IntPair, RealPair };
+  enum class Type { Int, Flag, Real, Text, IntPair, RealPair, Color };
 
   const char* section;
   const char* name;
@@ -38,6 +42,7 @@ struct Key {
   double V::*real0 = nullptr;
   double V::*real1 = nullptr;
   QString V::*text = nullptr;
+  uint32_t V::*color = nullptr;
   const char* metricName = nullptr;  // set: the key's name under metric units
   const char* metricDef = nullptr;   // set: the default under metric units
   bool scaled = false;
@@ -74,6 +79,13 @@ template <class V>
 Key<V> realKey(const char* section, const char* name, double V::*m, const char* def, const char* format = "%lf") {
   Key<V> k{section, name, Key<V>::Type::Real, format, def};
   k.real0 = m;
+  return k;
+}
+// A palette index kept in the low 16 bits of a colour slot.
+template <class V>
+Key<V> colorKey(const char* section, const char* name, uint32_t V::*m, const char* def) {
+  Key<V> k{section, name, Key<V>::Type::Color, "%d", def};
+  k.color = m;
   return k;
 }
 template <class V>
@@ -186,6 +198,10 @@ class KeyTable {
         return detail::formatReals(k.format, 2, pair);
       }
       case T::Text: return (v.*k.text).toStdString();
+      case T::Color: {
+        const int index = static_cast<uint16_t>(v.*k.color);
+        return detail::formatInts(k.format, 1, &index);
+      }
     }
     return {};
   }
@@ -197,8 +213,11 @@ class KeyTable {
       if (!which || which(k)) out.push_back(&k);
     return out;
   }
+  // A key of an inch/metric pair that is not a length has the default of
+  // its own name; any other the default of the units its file is written in.
   static detail::KeyIo ioOf(const Key<V>& k, int defaultUnits) {
-    return {k.section, k.nameFor(detail::currentUnits()), k.defaultFor(defaultUnits), k.file};
+    const int units = detail::currentUnits();
+    return {k.section, k.nameFor(units), k.defaultFor(k.metricName && !k.scaled ? units : defaultUnits), k.file};
   }
   static void parse(const Key<V>& k, const std::string& text, V& v, double factor) {
     using T = typename Key<V>::Type;
@@ -230,6 +249,11 @@ class KeyTable {
         break;
       }
       case T::Text: v.*k.text = QString::fromStdString(text); break;
+      case T::Color: {
+        int i;
+        if (detail::scanInts(text, 1, &i) == 1) v.*k.color = static_cast<uint16_t>(i);
+        break;
+      }
     }
   }
   static void assign(const Key<V>& k, const V& from, V& to) {
@@ -238,6 +262,7 @@ class KeyTable {
     if (k.real0) to.*k.real0 = from.*k.real0;
     if (k.real1) to.*k.real1 = from.*k.real1;
     if (k.text) to.*k.text = from.*k.text;
+    if (k.color) to.*k.color = from.*k.color;
   }
 
   std::vector<Key<V>> keys_;

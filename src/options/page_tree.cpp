@@ -7,9 +7,12 @@
 #include "options/empty_page.h"
 #include "options/nc_pages.h"
 #include "options/pages/display_system.h"
+#include "options/pages/file_read_pages.h"
 #include "options/pages/files_pages.h"
 #include "options/pages/param_pages.h"
+#include "options/pages/shading_page.h"
 #include "options/pages/snap_grid.h"
+#include "options/pages/surface_pages.h"
 #include "options/pages/system_pages.h"
 #include "options/pages/toolpath_page.h"
 
@@ -97,6 +100,7 @@ constexpr Factory kFactories[] = {
     {294, make<COptSysMemoryDlg>},
     {305, make<COptSysDeviceDlg>},
     {templates::kSystemPaths, make<COptSysPathsDlg>},
+    {templates::kShading, make<COptDispShadingDlg>},
     {299, make<COptDispToolpathDlg>},
     {4201, make<COptFilesPrintDlg>},
     {306, make<COptFilesPlotDlg>},
@@ -107,6 +111,11 @@ constexpr Factory kFactories[] = {
     {258, makeSnapGrid},
     {166, makeChamferPage},
     {301, makeSurfFilletPage},
+    {300, make<COptCrtSurfacesDlg>},
+    {343, make<COptFileReadDlg>},
+    {templates::kSolidworks, makeSolidworksPage},
+    {4196, make<COptFileReadIgsDlg>},
+    {302, make<COptCrtSurfGridDlg>},
 };
 
 }  // namespace

@@ -57,6 +57,8 @@ TEST_F(Frame, TheLastPageOpensNextTime) {
 
 TEST_F(Frame, ShadingAndSolidworksCallsOpenTheirPages) {
   auto r = validRecord(patternRecord());
+  // These calls leave the page they open at once, so its fields must pass.
+  r->solidworksRead = ReadOptionsRecord{1, 1, 1, 1, 1, 1, 0, 1, 1, 2, 0.01, 0.01, 0.01, 45, 45, 0, 0, 0, 1, 0, 0, 1, 45, 3};
   ui.expect("Display > Shading", [](Window& w) { w.press("Cancel"); });
   ui.expect("Read > Solidworks/Parasolid", [](Window& w) { w.press("Cancel"); });
   EXPECT_EQ(KVAux_nGetShadeOptionsNew(r.get()), 1);
@@ -150,7 +152,7 @@ TEST_F(Frame, OkKeepsEveryByteThePagesDoNotOwn) {
   ui.expect("System > Startup", [](Window& w) {
     w.selectTree("Colors/System");
     w.selectTree("NC Defaults/Paths");
-    w.selectTree("Display/Shading");
+    w.selectTree("System/Input Device");
     w.press("OK");
   });
   KVAux_GetOptions(r.get());

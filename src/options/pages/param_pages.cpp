@@ -5,6 +5,7 @@
 
 #include "frame/app.h"
 #include "options/keyed_page.h"
+#include "options/file_read_solidworks_dlg.h"
 #include "params/option_page_dialogs.h"
 
 namespace kvaux::options {
@@ -62,7 +63,60 @@ class ParamPage : public D, public OptionPage {
 constexpr const char* kDisplay = "DefaultDisplayParameter";
 constexpr const char* kTolerance = "DefaultSystemTolerance";
 
+constexpr const char* kSolidworks = "SolidworksAssociativity";
+
+// The words at 72 and 80 belong to the host and to the Read page: they pass
+// through the page untouched.
+void keepForeignWords(const ReadOptionsRecord& from, ReadOptionsRecord& to) {
+  to.reserved72 = from.reserved72;
+  to.toolpathUpdateMode = from.toolpathUpdateMode;
+}
+
 }  // namespace
+
+std::unique_ptr<OptionPage> makeSolidworksPage() {
+  using D = COptFileReadSolidworksDlg;
+  using V = ReadOptionsRecord;
+  return std::make_unique<ParamPage<D>>(ParamPage<D>::Role{
+      "files_read_solidworks_parasolid",
+      {colorKey(kSolidworks, "BodyColor", &V::bodyColor, "45"),
+       colorKey(kSolidworks, "GeomColor", &V::wireframeColor, "45"),
+       flagKey(kSolidworks, "ReadSolidBodies", &V::readSolidBodies, "1"),
+       flagKey(kSolidworks, "UseBodyColors", &V::useBodyColors, "1"),
+       flagKey(kSolidworks, "PlaceCompOnDiffLayer", &V::assemblyComponentsOnSeparateLayers, "1"),
+       intKey(kSolidworks, "SinglePartLayer", &V::singlePartLayer, "223"),
+       flagKey(kSolidworks, "ReadWireframeGeometry", &V::readWireframeGeometry, "1"),
+       flagKey(kSolidworks, "UseGeomColors", &V::useWireframeGeometryColors, "1"),
+       flagKey(kSolidworks, "PlaceWireframeOnDiffLayer", &V::assemblyGeometryOnSeparateLayers, "1"),
+       intKey(kSolidworks, "SinglePartGeomLayer", &V::singlePartGeometryLayer, "224"),
+       flagKey(kSolidworks, "AddCenterLine", &V::addCenterlinesAndPointsToCylinder, "0"),
+       intKey(kSolidworks, "ProjMethod", &V::projectionMethod, "0"),
+       realKey(kSolidworks, "ProjectTolInch", &V::projectionTolerance, "0.0004").unitsPair("ProjectTolMetric")
+           .metric("0.01"),
+       flagKey(kSolidworks, "RepairBodies", &V::repairBodies, "1"),
+       realKey(kSolidworks, "RepairTolInch", &V::repairTolerance, "0.0004").unitsPair("RepairTolMetric")
+           .metric("0.01"),
+       realKey(kSolidworks, "TrimEdgeTolInch", &V::trimBodyEdge, "0.0004").unitsPair("TrimEdgeTolMetric")
+           .metric("0.01"),
+       flagKey(kSolidworks, "CheckForDesignChange", &V::checkForDesignChanges, "1"),
+       flagKey(kSolidworks, "ReadSketchGeometry", &V::readSketchGeometry, "0"),
+       flagKey(kSolidworks, "UseSketchColor", &V::useSolidworksColors, "0"),
+       flagKey(kSolidworks, "UseSketchLayer", &V::useSolidworksLayers, "1"),
+       intKey(kSolidworks, "SketchLayer", &V::sketchLayer, "225"),
+       colorKey(kSolidworks, "SketchColor", &V::sketchColor, "45")},
+      [](const OptionsRecord& r, V& v) {
+        V loaded = r.solidworksRead;
+        keepForeignWords(v, loaded);
+        for (uint32_t V::*slot : {&V::bodyColor, &V::wireframeColor, &V::sketchColor})
+          loaded.*slot = static_cast<uint16_t>(loaded.*slot);
+        v = loaded;
+      },
+      [](const V& v, OptionsRecord& r) {
+        V stored = v;
+        keepForeignWords(r.solidworksRead, stored);
+        r.solidworksRead = stored;
+      }});
+}
 
 std::unique_ptr<OptionPage> makeChamferPage() {
   using V = ChamferValues;
