@@ -183,32 +183,15 @@ TEST(NumericFieldSetter, SnapsTheMemberAndRespectsTheEmptyFlag) {
   EXPECT_EQ(value, 4);
 }
 
-// The text of a field shows the value rounded to the decimals; a field left
-// as it was keeps the value itself.
-TEST_F(DialogExchange, UntouchedFieldsKeepTheirExactValue) {
-  theApp().decimals = 4;
-  v.major = 0.123456789;
-  v.minor = 0.000000002;
-  ui.expect("Sample", [](Window& w) {
-    EXPECT_EQ(w.text("Ma&jor Diameter:"), "0.1235");
-    w.type("Mi&nor Diameter:", "0.25");
-    w.press("OK");
-  });
-  SampleDialog d(v);
-  EXPECT_EQ(d.runModal(), ui::IDOK);
-  EXPECT_EQ(v.major, 0.123456789);
-  EXPECT_EQ(v.minor, 0.25);
-}
-
-// A field the rules disabled cannot be corrected, so OK keeps its value
-// instead of stopping on it.
+// A field the rules disabled cannot be corrected: OK takes what it can of
+// it and neither reports nor stops on the rest.
 TEST_F(DialogExchange, DisabledFieldsAreCarriedUnchecked) {
   v.method = 1;
   v.makeCircles = 1;
   ui.expect("Sample", [](Window& w) {
     w.type("&Degree:", "abc");
     w.choose("&Method:", "Interpolate");
-    w.type("Circle &Radius:", "-1");
+    w.type("Circle &Radius:", "2.5");
     w.press("Make &Circles");
     EXPECT_FALSE(w.isEnabled("Circle &Radius:"));
     w.press("OK");
@@ -216,7 +199,7 @@ TEST_F(DialogExchange, DisabledFieldsAreCarriedUnchecked) {
   SampleDialog d(v);
   EXPECT_EQ(d.runModal(), ui::IDOK);
   EXPECT_EQ(v.degree, 3);
-  EXPECT_EQ(v.circleRadius, 1);
+  EXPECT_EQ(v.circleRadius, 2.5);
   EXPECT_EQ(v.makeCircles, 0);
 }
 

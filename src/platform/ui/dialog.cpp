@@ -321,7 +321,14 @@ void Dialog::fillQuietly(const std::function<void()>& fill) {
 
 bool Dialog::saveControls() {
   for (Control& c : controls_) {
-    if (!c.save_ || !c.widget_->isEnabledTo(body_)) continue;
+    if (!c.save_) continue;
+    // A disabled field is carried unchecked: the user cannot correct it, so
+    // a text it cannot take is neither reported nor a reason to stop.
+    if (!c.widget_->isEnabledTo(body_)) {
+      const QuietReports quiet;
+      c.save_();
+      continue;
+    }
     if (!c.save_()) {
       failedField_ = c.widget_;
       focusWidget(c.widget_);

@@ -216,8 +216,9 @@ class Dialog {
 
   // ---- Exchange and rules ------------------------------------------------
   void loadControls();
-  // Saves the enabled controls; a disabled field keeps its value unchecked,
-  // as the user has no way to correct it.
+  // Saves the controls; a disabled field is saved unchecked (a text it
+  // cannot take leaves its member and stops nothing), as the user has no
+  // way to correct it.
   bool saveControls();
   void applyRules();
   // Re-loads one control from its member (after a handler changed it).

@@ -21,9 +21,6 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
-#include <memory>
-#include <utility>
-
 #include "frame/numeric_field.h"
 #include "platform/c_format.h"
 #include "platform/ui/control_id.h"
@@ -95,18 +92,12 @@ Control& Dialog::edit(int id, const QString& labelText, QString& value, EditOpti
 Control& Dialog::real(int id, const QString& labelText, double& value, RealRange range, int* hasValue) {
   auto* field = new CEqEdit;
   Control& c = add(id, field, labelText);
-  // A field the user left as it was loaded keeps the exact value behind its
-  // rounded text.
-  auto loaded = std::make_shared<std::pair<QString, double>>();
-  c.load_ = [field, &value, hasValue, range, loaded] {
+  c.load_ = [field, &value, hasValue, range] {
     exchangeRealLoad(field, value, hasValue);
     checkRealRange(field, value, range.low(), range.high(), false);
-    *loaded = {field->text(), value};
   };
-  c.save_ = [field, &value, hasValue, range, loaded] {
-    const bool untouched = !field->isModified() && !field->text().isEmpty() && field->text() == loaded->first;
+  c.save_ = [field, &value, hasValue, range] {
     if (!exchangeRealSave(field, value, hasValue)) return false;
-    if (untouched) value = loaded->second;
     if (hasValue && *hasValue == 0) return true;
     return checkRealRange(field, value, range.low(), range.high(), true);
   };

@@ -64,7 +64,18 @@ QString numberRange(const QString& low, const QString& high) {
 QString textTooLong(int limit) { return QStringLiteral("Enter no more than %1 characters.").arg(limit); }
 }  // namespace msg
 
-void reportParseFailure(const QString& message) { messageBox(message, MB_OK | MB_ICONSTOP); }
-void reportRangeFailure(const QString& message) { messageBox(message, MB_OK | MB_ICONEXCLAMATION); }
+namespace {
+int quietDepth = 0;
+}  // namespace
+
+QuietReports::QuietReports() { ++quietDepth; }
+QuietReports::~QuietReports() { --quietDepth; }
+
+void reportParseFailure(const QString& message) {
+  if (quietDepth == 0) messageBox(message, MB_OK | MB_ICONSTOP);
+}
+void reportRangeFailure(const QString& message) {
+  if (quietDepth == 0) messageBox(message, MB_OK | MB_ICONEXCLAMATION);
+}
 
 }  // namespace kvaux::ui

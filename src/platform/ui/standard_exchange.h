@@ -28,4 +28,13 @@ QString textTooLong(int limit);                  // "Enter no more than %1 chara
 void reportParseFailure(const QString& message);
 void reportRangeFailure(const QString& message);
 
+// While one lives, the failures above are not shown.
+class QuietReports {
+ public:
+  QuietReports();
+  ~QuietReports();
+  QuietReports(const QuietReports&) = delete;
+  QuietReports& operator=(const QuietReports&) = delete;
+};
+
 }  // namespace kvaux::ui
