@@ -26,24 +26,17 @@ CMaskSettingsPage::CMaskSettingsPage(const MaskRecord& record, int number, bool 
       name_(QString::fromStdString(loaded_.state.name)),
       advanced_(advanced),
       context_(std::move(context)),
+      panelContext_{loaded_.state,
+                    loaded_.availableTypes,
+                    context_.picksEnabled,
+                    theApp().decimals,
+                    [this](PickRequest r) { context_.pick(*this, r); },
+                    [this] { setModified(true); },
+                    [this](LayerSet& set) { return lists::selectLayers(set, context_.currentLayer); },
+                    [this](TemplateMode mode) { templateFile(mode); }},
       panels_(new QStackedWidget) {
   setHelp({"kvaux-_dialogboxes_hidd_mask_selection_settings.htm", {}});
-  PanelContext panel{loaded_.state, loaded_.availableTypes, context_.picksEnabled, theApp().decimals,
-                     [this](PickRequest r) { context_.pick(*this, r); }, [this] { setModified(true); },
-                     [this](LayerSet& set) { return lists::selectLayers(set, context_.currentLayer); },
-                     [this](TemplateMode mode) { templateFile(mode); }};
-  if (loaded_.hole) {
-    lessPanel_ = std::make_unique<CLessHoleMaskSettings>(panel);
-    morePanel_ = std::make_unique<CMoreHoleMaskSettings>(panel);
-  } else {
-    lessPanel_ = std::make_unique<CLessMaskSettings>(panel);
-    morePanel_ = std::make_unique<CMoreMaskSettings>(panel);
-  }
   edit(kName, "Mask &name:", name_, {.byteLimit = KVAUX_MASK_NAME_SIZE - 1});
-  for (BaseMaskSettings* p : {lessPanel_.get(), morePanel_.get()}) {
-    p->body()->setContentsMargins(10, 0, 0, 0);
-    panels_->addWidget(p->body());
-  }
   custom(kPanels, {}, panels_);
   beginRow();
   button(kMode, advanced_ ? "&Less <<" : "&More >>");
@@ -51,22 +44,37 @@ CMaskSettingsPage::CMaskSettingsPage(const MaskRecord& record, int number, bool 
   button(kReset, "&Reset");
   stretch();
   end();
-  onInit([this] {
-    lessPanel_->initializePage();
-    morePanel_->initializePage();
-    showPanel();
-  });
+  onInit([this] { showPanel(); });
   onClick(kMode, [this] { switchMode(); });
   onClick(kInvert, [this] { invertColours(); });
   onClick(kReset, [this] { reset(); });
 }
 
+// A panel is made when it is first shown: a page not visited, or a mode not
+// chosen, costs nothing.
+BaseMaskSettings& CMaskSettingsPage::shownPanel() {
+  std::unique_ptr<BaseMaskSettings>& panel = advanced_ ? morePanel_ : lessPanel_;
+  if (!panel) {
+    if (loaded_.hole)
+      panel = advanced_ ? std::unique_ptr<BaseMaskSettings>(std::make_unique<CMoreHoleMaskSettings>(panelContext_))
+                        : std::make_unique<CLessHoleMaskSettings>(panelContext_);
+    else
+      panel = advanced_ ? std::unique_ptr<BaseMaskSettings>(std::make_unique<CMoreMaskSettings>(panelContext_))
+                        : std::make_unique<CLessMaskSettings>(panelContext_);
+    panel->body()->setContentsMargins(10, 0, 0, 0);
+    panels_->addWidget(panel->body());
+    panel->initializePage();
+  }
+  return *panel;
+}
+
 void CMaskSettingsPage::showPanel() {
-  shownPanel().refresh();
-  panels_->setCurrentWidget(shownPanel().body());
+  BaseMaskSettings& shown = shownPanel();
+  shown.refresh();
+  panels_->setCurrentWidget(shown.body());
   // The stack is as tall as the panel shown, not the taller one.
   for (BaseMaskSettings* p : {lessPanel_.get(), morePanel_.get()})
-    p->body()->setSizePolicy(QSizePolicy::Preferred, p == &shownPanel() ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    if (p) p->body()->setSizePolicy(QSizePolicy::Preferred, p == &shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
   panels_->adjustSize();
   setControlText(kMode, advanced_ ? "&Less <<" : "&More >>");
   // The sheet grows or shrinks with the panel.

@@ -40,7 +40,7 @@ class CMaskSettingsPage : public ui::Dialog {
   bool advanced() const { return advanced_; }
 
  private:
-  BaseMaskSettings& shownPanel() const { return advanced_ ? *morePanel_ : *lessPanel_; }
+  BaseMaskSettings& shownPanel();
   void showPanel();
   void switchMode();
   void reset();
@@ -53,6 +53,7 @@ class CMaskSettingsPage : public ui::Dialog {
   QString name_;
   bool advanced_;
   Context context_;
+  PanelContext panelContext_;
   std::unique_ptr<BaseMaskSettings> lessPanel_;
   std::unique_ptr<BaseMaskSettings> morePanel_;
   QStackedWidget* panels_;

@@ -90,12 +90,15 @@ class MaskingTemplateDlg : public ui::Dialog {
     if (name.compare(kReservedName, Qt::CaseInsensitive) == 0) {
       ui::messageBox(QStringLiteral("The name %1 is reserved: choose another name for the template.").arg(name),
                      ui::MB_ICONEXCLAMATION);
+      focusControl(kName);
       return;
     }
     if (names_.contains(name) &&
         ui::messageBox(QStringLiteral("A template named %1 exists already. Do you want to replace it?").arg(name),
-                       ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+                       ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) {
+      focusControl(kName);
       return;
+    }
     state_.name = name.toStdString();
     if (library_.save(state_) == SaveOutcome::Refused) return;
     remember(name);
@@ -129,11 +132,13 @@ class MaskingTemplateDlg : public ui::Dialog {
     QTreeWidgetItem* row = list()->currentItem();
     if (!row || row->text(0) == kUndeletable) return;
     const QString name = row->text(0);
-    if (ui::messageBox(QStringLiteral("Delete the template %1?").arg(name), ui::MB_YESNO | ui::MB_ICONQUESTION) !=
-        ui::IDYES)
-      return;
-    library_.remove(name.toStdString());
-    fill({});
+    const bool yes =
+        ui::messageBox(QStringLiteral("Delete the template %1?").arg(name), ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+    if (yes) {
+      library_.remove(name.toStdString());
+      fill({});
+    }
+    focusControl(kList);
   }
 
   static void remember(const QString& name) {

@@ -13,6 +13,7 @@
 #include "mask/mask_panels.h"
 #include "mask/mask_sheet.h"
 #include "mask/mask_template_dialog.h"
+#include "mask/mask_template_library.h"
 #include "odbc_sandbox.h"
 #include "platform/paths.h"
 #include "ui_driver.h"
@@ -93,6 +94,40 @@ TEST_F(TemplateDialog, SavedTemplateLoadsIntoAnotherMask) {
   EXPECT_EQ(m.arcMax, 8);
   EXPECT_EQ(m.optionFlags, 2u);  // limit modes derived from the loaded sizes
   EXPECT_EQ(mask::recentTemplateNames(), (QStringList{"Arcs 4-8"}));
+}
+
+TEST_F(TemplateDialog, ReservedAndExistingNamesAreAskedAboutAndDeleteActsOnlyInTheList) {
+  {
+    mask::MaskTemplateLibrary library(configFolder() + "/KELVANE.ini");
+    ASSERT_TRUE(library.open());
+    mask::MaskState drill;
+    drill.name = "Drill";
+    ASSERT_EQ(library.save(drill), mask::SaveOutcome::Saved);
+  }
+  ui.expectMessage("WARNING", "The name NONE(DEFAULT) is reserved: choose another name for the template.");
+  ui.expectMessage("KELVANE", "A template named NONE exists already. Do you want to replace it?", "&No");
+  ui.expectMessage("KELVANE", "Delete the template Drill?", "&Yes");
+  ui.expect(kSheet, [this](Window& w) {
+    ui.expect("Save Template", [](Window& d) {
+      d.type("&Template Name:", "NONE(DEFAULT)");
+      d.press("Save");
+      EXPECT_TRUE(d.isOpen());
+      d.type("&Template Name:", "NONE");
+      d.press("Save");
+      EXPECT_TRUE(d.isOpen());
+      d.key(Qt::Key_Delete);  // in the name field: deletes text, not a template
+      EXPECT_EQ(d.column(kList, 0), (QStringList{"Drill", "NONE"}));
+      d.clickRow(kList, "NONE");
+      d.key(Qt::Key_Delete);  // "NONE" is never deleted
+      d.clickRow(kList, "Drill");
+      d.key(Qt::Key_Delete);
+      EXPECT_EQ(d.column(kList, 0), QStringList{"NONE"});
+      d.press("&Cancel");
+    });
+    w.press(P::kSaveTemplate);
+    w.press("Cancel");
+  });
+  EXPECT_EQ(open(), 0);
 }
 
 }  // namespace
