@@ -61,6 +61,7 @@ class TreeDialog : public QDialog {
     auto* files = new QTreeWidgetItem(tree, QStringList{"Files"});
     new QTreeWidgetItem(files, QStringList{"Print"});
     new QTreeWidgetItem(files, QStringList{"Plot"});
+    new QTreeWidgetItem(files, QStringList{"Stock/Fixture"});
     layout->addWidget(tree);
     tree->setCurrentItem(files);
     connect(tree, &QTreeWidget::currentItemChanged, this,
@@ -133,6 +134,7 @@ TEST_F(RenderTest, StepsThatStayInTheWindowAndTextlessButtons) {
   const Case cases[] = {{{"tree:Files/Plot"}, "Plot"},
                         {{"press:&Rename"}, "Renamed"},
                         {{"tree:Files/Plot", "Color 1"}, "Circle"},
+                        {{"tree:Files/Stock/Fixture"}, "Stock/Fixture"},  // a label with a slash
                         {{"tree:Files/Send To"}, "Tree"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path.join(", ").toStdString());

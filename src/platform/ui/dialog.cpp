@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <cfloat>
+#include <utility>
 
 #include "frame/numeric_field.h"
 #include "platform/ui/control_id.h"
@@ -113,7 +114,7 @@ Dialog::~Dialog() {
 
 // ---- Layout ----------------------------------------------------------------
 
-void Dialog::place(QWidget* field, QLabel* label) {
+QLabel* Dialog::place(QWidget* field, QLabel* label) {
   Container& c = *containers_.back();
   if (c.row) {
     if (label) c.row->addWidget(label);
@@ -121,10 +122,11 @@ void Dialog::place(QWidget* field, QLabel* label) {
     // The row's leading label names the row: its mnemonic goes to the first
     // field (static texts such as "Slow" before a slider are not fields).
     if (c.lead && !qobject_cast<QLabel*>(field)) {
-      c.lead->setBuddy(field);
-      c.lead = nullptr;
+      QLabel* lead = std::exchange(c.lead, nullptr);
+      lead->setBuddy(field);
+      return lead;
     }
-    return;
+    return nullptr;
   }
   if (label) {
     c.grid->addWidget(label, c.nextRow, 0);
@@ -133,6 +135,7 @@ void Dialog::place(QWidget* field, QLabel* label) {
     c.grid->addWidget(field, c.nextRow, 0, 1, 2);
   }
   ++c.nextRow;
+  return nullptr;
 }
 
 Control& Dialog::addUnit(Control& field, const QString& unit) {
@@ -215,7 +218,9 @@ Control& Dialog::add(int id, QWidget* widget, const QString& labelText, bool pla
     byId_[id] = &c;
   }
   widget->installEventFilter(window_);
-  if (placeInBody) place(widget, c.label_);
+  // A row's leading label is enabled and shown with the field it names.
+  if (placeInBody)
+    if (QLabel* lead = place(widget, c.label_); lead && !c.label_) c.label_ = lead;
   return c;
 }
 

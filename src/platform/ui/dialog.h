@@ -280,7 +280,8 @@ class Dialog {
   template <typename T>
   Control& wholeNumber(int id, const QString& label, T& value, std::optional<T> (*parse)(const QString&),
                        QString (*parseMessage)(), IntBounds check, std::optional<IntRange> spin);
-  void place(QWidget* field, QLabel* label);
+  // Returns a row's leading label when `field` is the first field it names.
+  QLabel* place(QWidget* field, QLabel* label);
   // Places `part` after `field`: at the end of the current row, or in the
   // grid column after it.
   void placeAfter(Control& field, QWidget* part);

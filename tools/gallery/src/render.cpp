@@ -34,18 +34,8 @@ QString plain(QString text) { return text.remove(QLatin1Char('&')); }
 // Selects the item of the window's tree named by `path` ("Files/Plot").
 bool selectTreeItem(QWidget* w, const QString& path) {
   auto* tree = w->findChild<QTreeWidget*>();
-  if (!tree) return false;
-  QTreeWidgetItem* item = nullptr;
-  for (const QString& label : path.split(QLatin1Char('/'))) {
-    const int count = item ? item->childCount() : tree->topLevelItemCount();
-    QTreeWidgetItem* found = nullptr;
-    for (int i = 0; i < count && !found; ++i) {
-      QTreeWidgetItem* child = item ? item->child(i) : tree->topLevelItem(i);
-      if (child->text(0) == label) found = child;
-    }
-    if (!found) return false;
-    item = found;
-  }
+  QTreeWidgetItem* item = tree ? treeItem(tree, path) : nullptr;
+  if (!item) return false;
   tree->setCurrentItem(item);
   return true;
 }
@@ -205,6 +195,23 @@ class Session : public QObject {
 };
 
 }  // namespace
+
+QTreeWidgetItem* treeItem(QTreeWidget* tree, const QString& path) {
+  QTreeWidgetItem* item = tree->invisibleRootItem();
+  const QStringList parts = path.split(QLatin1Char('/'));
+  QString label;
+  for (qsizetype p = 0; p < parts.size(); ++p) {
+    label = label.isEmpty() ? parts[p] : label + QLatin1Char('/') + parts[p];
+    QTreeWidgetItem* next = nullptr;
+    for (int i = 0; i < item->childCount() && !next; ++i)
+      if (item->child(i)->text(0) == label) next = item->child(i);
+    if (next) {
+      item = next;
+      label.clear();
+    }
+  }
+  return label.isEmpty() && item != tree->invisibleRootItem() ? item : nullptr;
+}
 
 Rendering renderFirstWindow(const std::function<void()>& invoke, const QString& pngPath) {
   return renderInnerWindow(invoke, {}, pngPath);

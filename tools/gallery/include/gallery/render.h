@@ -9,6 +9,9 @@
 
 #include <functional>
 
+class QTreeWidget;
+class QTreeWidgetItem;
+
 namespace kvaux::gallery {
 
 // A further picture of the rendered window: one of its other tab pages.
@@ -31,6 +34,11 @@ struct Rendering {
 // A window that refuses to close is hidden, which ends its modal loop. A call
 // that opens nothing simply returns: no picture. A window with tab pages (a
 // property sheet) is pictured once more with each other tab in front.
+// The item of `tree` at `path`, the labels from the root apart by '/' (a
+// label may hold a '/' itself: "Verification/Stock/Fixture"); null when
+// there is none.
+QTreeWidgetItem* treeItem(QTreeWidget* tree, const QString& path);
+
 Rendering renderFirstWindow(const std::function<void()>& invoke, const QString& pngPath);
 
 // The same for a window the first one opens: the buttons of `path` are
