@@ -1081,21 +1081,29 @@ KVAUX_RECORD_ASSERT(offsetof(OptionsSurfGrid, angle) == 44, "OptionsSurfGrid.ang
 #define KVAUX_NC_DEFAULTS_BYTES 2048
 #define KVAUX_NC_TOOLS_BYTES 2048
 
-/* One view of the host's list behind the work offset area. */
+/* One view of the host's list behind the work offset area: its name is
+ * read within its 32 bytes (NUL-terminated or not); the bytes after it are
+ * the host's. */
 typedef struct OptionsWorkOffsetView {
   int32_t viewNumber;
-  char viewName[56];
+  char viewName[KVAUX_VIEW_NAME_SIZE];
+  uint8_t host36[24];
   int32_t workOffset;
 } OptionsWorkOffsetView;
 KVAUX_RECORD_ASSERT(sizeof(OptionsWorkOffsetView) == 64, "OptionsWorkOffsetView size");
+KVAUX_RECORD_ASSERT(offsetof(OptionsWorkOffsetView, viewName) == 4, "OptionsWorkOffsetView.viewName");
 KVAUX_RECORD_ASSERT(offsetof(OptionsWorkOffsetView, workOffset) == 60, "OptionsWorkOffsetView.workOffset");
 
+/* With 2-byte packing the list pointer follows the flag directly, so the
+ * count's offset depends on the pointer size. A null list or a count of 0
+ * or less means no views. */
 typedef struct OptionsWorkOffset {
   int32_t useAssociatedWorkOffset;
   OptionsWorkOffsetView* views; /* the host's list; not owned */
   int32_t viewCount;
 } OptionsWorkOffset;
 KVAUX_RECORD_ASSERT(offsetof(OptionsWorkOffset, views) == 4, "OptionsWorkOffset.views");
+KVAUX_RECORD_ASSERT(offsetof(OptionsWorkOffset, viewCount) == 4 + sizeof(void*), "OptionsWorkOffset.viewCount");
 KVAUX_RECORD_ASSERT(sizeof(OptionsWorkOffset) == 8 + sizeof(void*), "OptionsWorkOffset size");
 
 typedef struct OptionsTwoAxis {
@@ -1112,6 +1120,13 @@ typedef struct OptionsOperationsManager {
   int32_t acknowledgeRegenerate;
 } OptionsOperationsManager;
 KVAUX_RECORD_ASSERT(sizeof(OptionsOperationsManager) == 24, "OptionsOperationsManager size");
+KVAUX_RECORD_ASSERT(offsetof(OptionsOperationsManager, closeOnBackplot) == 4, "OptionsOperationsManager.closeOnBackplot");
+KVAUX_RECORD_ASSERT(offsetof(OptionsOperationsManager, closeOnHide) == 8, "OptionsOperationsManager.closeOnHide");
+KVAUX_RECORD_ASSERT(offsetof(OptionsOperationsManager, commentBits) == 12, "OptionsOperationsManager.commentBits");
+KVAUX_RECORD_ASSERT(offsetof(OptionsOperationsManager, acknowledgeUpdate) == 16,
+                    "OptionsOperationsManager.acknowledgeUpdate");
+KVAUX_RECORD_ASSERT(offsetof(OptionsOperationsManager, acknowledgeRegenerate) == 20,
+                    "OptionsOperationsManager.acknowledgeRegenerate");
 
 /* All option values of the host, one area per option page, in this order.
  * The settings path is the Settings file the options dialog uses when the
@@ -1166,6 +1181,8 @@ KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, fourAxis) == 10642, "OptionsRecord.f
 KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, fiveAxis) == 11154, "OptionsRecord.fiveAxis");
 KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, workOffset) == 11666, "OptionsRecord.workOffset");
 KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, ncDefaults) == 11674 + sizeof(void*), "OptionsRecord.ncDefaults");
+KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, operationsManager) == KVAUX_OPTIONS_NC_END - 24,
+                    "OptionsRecord.operationsManager");
 KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, verification) == KVAUX_OPTIONS_NC_END, "OptionsRecord.verification");
 KVAUX_RECORD_ASSERT(offsetof(OptionsRecord, verification) + offsetof(VerificationRecord, VerificationLock) ==
                         KVAUX_OPTIONS_NC_END + 52, "OptionsRecord verification lock");

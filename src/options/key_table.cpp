@@ -65,6 +65,22 @@ int scanReals(const std::string& text, int count, double* out) {
                     : platform::scanC(text.c_str(), "%lf %lf", out, out + 1);
 }
 
+int scanIntList(const std::string& text, int count, int* out) {
+  int scanned = 0;
+  for (const char* at = text.c_str(); scanned < count; ++scanned) {
+    int consumed = 0;
+    if (platform::scanC(at, "%d%n", out + scanned, &consumed) != 1) break;
+    at += consumed;
+  }
+  return scanned;
+}
+
+std::string formatIntList(const int* values, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += (i ? " " : "") + std::to_string(values[i]);
+  return text;
+}
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 std::string formatInts(const char* format, int count, const int* v) {

@@ -13,6 +13,7 @@
 // leaves its member as it was.
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -30,7 +31,7 @@ enum class KeyFile { Settings, NcDefaults, Host };
 
 template <class V>
 struct Key {
-  enum class Type { Int, Flag, Real, Text, IntPair, RealPair, Color };
+  enum class Type { Int, Flag, Real, Text, IntPair, RealPair, Color, IntList };
 
   const char* section;
   const char* name;
@@ -43,6 +44,8 @@ struct Key {
   double V::*real1 = nullptr;
   QString V::*text = nullptr;
   uint32_t V::*color = nullptr;
+  std::vector<int> V::*list = nullptr;  // its first `count` entries
+  int count = 0;
   const char* metricName = nullptr;  // set: the key's name under metric units
   const char* metricDef = nullptr;   // set: the default under metric units
   bool scaled = false;
@@ -111,6 +114,16 @@ Key<V> realPairKey(const char* section, const char* name, double V::*a, double V
   return k;
 }
 
+// The first `count` entries of a list, written as numbers apart by one blank;
+// a read sets as many leading entries as scan.
+template <class V>
+Key<V> intListKey(const char* section, const char* name, std::vector<int> V::*m, int count, const char* def) {
+  Key<V> k{section, name, Key<V>::Type::IntList, "%d", def};
+  k.list = m;
+  k.count = count;
+  return k;
+}
+
 // The untyped core the table runs on: one key's text in and out.
 namespace detail {
 struct KeyIo {
@@ -127,6 +140,9 @@ void writeTexts(const std::vector<KeyIo>& keys, const std::vector<std::string>& 
 // Scans with "%d", "%d %d", "%lf" or "%lf %lf"; returns the values scanned.
 int scanInts(const std::string& text, int count, int* out);
 int scanReals(const std::string& text, int count, double* out);
+// Scans up to `count` integers apart by blanks; returns how many scanned.
+int scanIntList(const std::string& text, int count, int* out);
+std::string formatIntList(const int* values, int count);
 std::string formatInts(const char* format, int count, const int* values);
 std::string formatReals(const char* format, int count, const double* values);
 int currentUnits();
@@ -202,6 +218,11 @@ class KeyTable {
         const int index = static_cast<uint16_t>(v.*k.color);
         return detail::formatInts(k.format, 1, &index);
       }
+      case T::IntList: {
+        std::vector<int> list = v.*k.list;
+        list.resize(std::max(list.size(), static_cast<size_t>(k.count)));
+        return detail::formatIntList(list.data(), k.count);
+      }
     }
     return {};
   }
@@ -254,6 +275,12 @@ class KeyTable {
         if (detail::scanInts(text, 1, &i) == 1) v.*k.color = static_cast<uint16_t>(i);
         break;
       }
+      case T::IntList: {
+        std::vector<int>& list = v.*k.list;
+        list.resize(std::max(list.size(), static_cast<size_t>(k.count)));
+        detail::scanIntList(text, k.count, list.data());
+        break;
+      }
     }
   }
   static void assign(const Key<V>& k, const V& from, V& to) {
@@ -263,6 +290,7 @@ class KeyTable {
     if (k.real1) to.*k.real1 = from.*k.real1;
     if (k.text) to.*k.text = from.*k.text;
     if (k.color) to.*k.color = from.*k.color;
+    if (k.list) to.*k.list = from.*k.list;
   }
 
   std::vector<Key<V>> keys_;

@@ -19,7 +19,8 @@ class QWidget;
 namespace kvaux::options {
 
 // How the dialog leaves a page: palette pages ask about their unsaved
-// scheme, verification pages store their area, ordinary pages validate.
+// scheme, verification pages store their area once their fields read,
+// ordinary pages validate and run their leave step.
 enum class PageRole { Ordinary, Palette, Verification };
 
 class OptionPage {
@@ -51,6 +52,10 @@ class OptionPage {
   // Leaving a palette page: its unsaved-scheme check, and the working
   // palette into the record when the user keeps it.
   virtual void leaveInto(OptionsRecord& record) { (void)record; }
+
+  // Each time the page is shown: whether the verification method of the
+  // record is other than true solids (the holder settings apply only then).
+  virtual void holderSwitch(bool methodNotTrueSolids) { (void)methodNotTrueSolids; }
 
   virtual ui::HelpTopics help() const { return {}; }
   // Pages whose help lives in the NC defaults help file.

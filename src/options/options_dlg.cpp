@@ -203,6 +203,7 @@ void COptionsDlg::selectionChanged(QTreeWidgetItem* current, QTreeWidgetItem* pr
   }
   if (!verifyOnly_) state().lastPage = value;
   pages_.show(value - 1);
+  if (OptionPage* page = pages_.current()) page->holderSwitch(record_.verification.VerifyMode != 2);
   setCaption(itemCaption(current));
   setHelp(pages_.current()->help());
   highlightMatches();
@@ -216,6 +217,9 @@ bool COptionsDlg::leaveCurrent() {
       page->leaveInto(record_);
       return true;
     case PageRole::Verification:
+      // Its only typed field is clamped, not refused; text that is no
+      // number at all is still met with the field's message.
+      if (!page->validate()) return false;
       page->store(record_);
       return true;
     case PageRole::Ordinary:

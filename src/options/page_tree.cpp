@@ -9,12 +9,14 @@
 #include "options/pages/display_system.h"
 #include "options/pages/file_read_pages.h"
 #include "options/pages/files_pages.h"
+#include "options/pages/nc_default_pages.h"
 #include "options/pages/param_pages.h"
 #include "options/pages/shading_page.h"
 #include "options/pages/snap_grid.h"
 #include "options/pages/surface_pages.h"
 #include "options/pages/system_pages.h"
 #include "options/pages/toolpath_page.h"
+#include "options/pages/verify_pages.h"
 
 namespace kvaux::options {
 namespace {
@@ -116,6 +118,11 @@ constexpr Factory kFactories[] = {
     {templates::kSolidworks, makeSolidworksPage},
     {4196, make<COptFileReadIgsDlg>},
     {302, make<COptCrtSurfGridDlg>},
+    {templates::kVerification, make<COptMwVerifyDlg>},
+    {templates::kVerifyToolDisplay, make<COptMwVerifyToolDlg>},
+    {templates::kVerifyStockFixture, make<COptMwVerifyStockDlg>},
+    {322, make<COptNCDefOperMgrDlg>},
+    {321, make<COptNCDefWoffsetDlg>},
 };
 
 }  // namespace

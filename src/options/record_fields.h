@@ -50,6 +50,15 @@ auto clampedField() {
       [](const V& v, OptionsRecord& r) { (r.*Area).*Field = v.*Value; }};
 }
 
+// A 1-based selection of the record as the 0-based position of a choice;
+// a selection beyond the choices comes back as it was.
+template <auto Area, auto Field, auto Value>
+auto oneBasedField() {
+  using V = typename detail::MemberOf<decltype(Value)>::Class;
+  return RecordField<V>{[](const OptionsRecord& r, V& v) { v.*Value = (r.*Area).*Field - 1; },
+                        [](const V& v, OptionsRecord& r) { (r.*Area).*Field = v.*Value + 1; }};
+}
+
 // A text field of the record: UTF-8 up to its first zero byte, never past
 // the field's end; stored cut at a character boundary, always terminated.
 QString textFromField(const char* field, size_t size);

@@ -117,5 +117,30 @@ TEST_F(KeyTableTest, ACommitWritesItsKeysInTableOrder) {
   EXPECT_EQ(text.rfind("[Other]\nA=1\n", 0), 0u);
 }
 
+// A list key keeps its first entries: written apart by one blank, read as
+// far as the numbers scan, the entries after them left as they were.
+TEST_F(KeyTableTest, AListKeyCoversItsFirstEntries) {
+  struct List {
+    std::vector<int> entries;
+  };
+  const KeyTable<List> keys{options::intListKey(kSection, "Offsets", &List::entries, 3, "1 2 3")};
+  List v{{7, -8, 9, 10}};
+  keys.write(v, When::Save);
+  EXPECT_EQ(setting(kSection, "Offsets"), "7 -8 9");
+  struct Case {
+    const char* stored;
+    std::vector<int> read;
+  } cases[] = {{"4 5", {4, 5, 0, 0}}, {"4 x 6", {4, 0, 0, 0}}, {nullptr, {1, 2, 3, 0}}};
+  for (const Case& c : cases) {
+    writeSettings(c.stored ? std::string("[DefaultTestParameter]\nOffsets=") + c.stored + "\n" : "");
+    List back{{0, 0, 0, 0}};
+    keys.read(back, Source::Settings);
+    EXPECT_EQ(back.entries, c.read) << (c.stored ? c.stored : "missing");
+  }
+  List shorter;  // fewer entries than the key covers
+  keys.read(shorter, Source::Settings);
+  EXPECT_EQ(shorter.entries, (std::vector<int>{1, 2, 3}));
+}
+
 }  // namespace
 }  // namespace kvaux::test

@@ -17,12 +17,14 @@ void OptionsTest::SetUp() {
   std::filesystem::create_directories(folder_ / "Def");
   settingsFile_ = folder_ / "KELVANE.INI";
   defaultsFile_ = folder_ / "Def" / "KELVANE.INI";
+  ncDefaultsFile_ = folder_ / "NCDEFAULT.INI";
   writeSettings("");
   writeDefaults("[DefaultSystemParameter]\nUnits=Inch\n");
   settings::state() = settings::State{};
   settings::state().settingsFile = settingsFile_.string();
   settings::state().defaultsFile = defaultsFile_.string();
   settings::state().hostFolder = folder_.string() + "/";
+  settings::state().ncDefaultsFile = ncDefaultsFile_.string();
   options::state() = options::State{};
   theApp().units = 0;
   theApp().decimals = 4;
@@ -35,6 +37,7 @@ void OptionsTest::TearDown() {
 
 void OptionsTest::writeSettings(const std::string& text) { std::ofstream(settingsFile_) << text; }
 void OptionsTest::writeDefaults(const std::string& text) { std::ofstream(defaultsFile_) << text; }
+void OptionsTest::writeNcDefaults(const std::string& text) { std::ofstream(ncDefaultsFile_) << text; }
 
 std::string OptionsTest::settingsText() const {
   std::ifstream in(settingsFile_);
@@ -50,6 +53,17 @@ std::string OptionsTest::setting(const char* section, const char* key) const {
 void OptionsTest::units(int current, int defaultsFile) {
   theApp().units = current;
   settings::state().defaultsUnits = defaultsFile;
+}
+
+void OptionsTest::onPage(OptionsRecord& r, const char* page, const std::function<void(Window&)>& act,
+                         const char* button) {
+  options::state() = options::State{};
+  ui.expect("System > Startup", [&](Window& w) {
+    w.selectTree(page);
+    act(w);
+    w.press(button);
+  });
+  KVAux_GetOptions(&r);
 }
 
 std::unique_ptr<OptionsRecord> OptionsTest::patternRecord(unsigned char pattern) const {
@@ -76,6 +90,7 @@ std::unique_ptr<OptionsRecord> validRecord(std::unique_ptr<OptionsRecord> r) {
   g.openFileAsSaved = 0;
   g.saveWithoutPrompt = 0;
   r->snapGrid = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0.5, 0.5, 2, 2, 1, 0, 1};
+  r->workOffset = {0, nullptr, 0};  // the host's view list is a real pointer
   return r;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,11 +23,18 @@ class OptionsTest : public ::testing::Test {
   // Writes the Settings or Defaults file.
   void writeSettings(const std::string& text);
   void writeDefaults(const std::string& text);
+  // Writes the NC defaults file (its path is set for every test).
+  void writeNcDefaults(const std::string& text);
   std::string settingsText() const;
   // A key of the Settings file as stored, or "<missing>".
   std::string setting(const char* section, const char* key) const;
   // Sets the current units and the Defaults file's units.
   void units(int current, int defaultsFile);
+
+  // Opens the whole tree afresh (on System > Startup), chooses `page`
+  // ("Display/Toolpath"), runs `act` and presses `button`.
+  void onPage(OptionsRecord& r, const char* page, const std::function<void(Window&)>& act,
+              const char* button = "OK");
 
   // A record holding `pattern` in every byte, with the settings path set.
   std::unique_ptr<OptionsRecord> patternRecord(unsigned char pattern = 0xA5) const;
@@ -34,11 +42,13 @@ class OptionsTest : public ::testing::Test {
   std::filesystem::path folder_;
   std::filesystem::path settingsFile_;
   std::filesystem::path defaultsFile_;
+  std::filesystem::path ncDefaultsFile_;
   UiDriver ui;
 };
 
 // `r` with Startup and Snap & Grid values their pages accept, so the
-// dialog, which opens on System > Startup, can leave that page.
+// dialog, which opens on System > Startup, can leave that page, and without
+// a view list behind the work offset area.
 std::unique_ptr<OptionsRecord> validRecord(std::unique_ptr<OptionsRecord> r);
 
 // The bytes of `a` and `b` that differ, as offsets.

@@ -1,10 +1,6 @@
 // Display > Toolpath: the "CutDisplay" bit set, the animation slider (also
 // from the keyboard), the trailing length and the keys that come from other
 // sections and files on Reset Defaults.
-#include <fstream>
-
-#include "frame/settings.h"
-#include "options/options_state.h"
 #include "options_fixture.h"
 
 namespace kvaux::test {
@@ -15,31 +11,15 @@ const char* const kModes[] = {"During cutting", "Upon redraw", "Off"};
 
 class Toolpath : public OptionsTest {
  protected:
-  void SetUp() override {
-    OptionsTest::SetUp();
-    ncDefaults_ = folder_ / "NCDEFAULT.INI";
-    settings::state().ncDefaultsFile = ncDefaults_.string();
-  }
-  void writeNcDefaults(const std::string& text) { std::ofstream(ncDefaults_) << text; }
-
   std::unique_ptr<OptionsRecord> record() const {
     auto r = validRecord(patternRecord());
     r->toolpath = OptionsToolpathDisplay{1, 0, 0, 0, 1, 3, 0, 1, 1, 55};
     return r;
   }
 
-  // Opens the page, runs `act`, presses `button`.
   void onPage(OptionsRecord& r, const std::function<void(Window&)>& act, const char* button = "OK") {
-    options::state() = options::State{};  // opens on the first page again
-    ui.expect("System > Startup", [&](Window& w) {
-      w.selectTree("Display/Toolpath");
-      act(w);
-      w.press(button);
-    });
-    KVAux_GetOptions(&r);
+    OptionsTest::onPage(r, "Display/Toolpath", act, button);
   }
-
-  std::filesystem::path ncDefaults_;
 };
 
 // Reset Defaults takes "CutDisplay" and "ToolWait" from the NC section of

@@ -7,6 +7,14 @@
 namespace kvaux::host {
 namespace {
 
+// The host's views behind the work offset area; they outlive every call.
+OptionsWorkOffsetView* sampleViews() {
+  static OptionsWorkOffsetView views[] = {
+      {1, "Top", {}, 54}, {2, "Front", {}, 55}, {3, "Right", {}, 56}, {7, "Isometric", {}, 54}, {9, "Fixture A", {}, 57},
+  };
+  return views;
+}
+
 OptionsRecord sampleOptions() {
   OptionsRecord r;
   std::memset(&r, 0, sizeof r);
@@ -41,6 +49,19 @@ OptionsRecord sampleOptions() {
   r.chamfer = {0.1, 0.1};
   r.fillet = {1, 0, 1, 0, 0.25};
   r.twoAxis = {1, 2};
+  r.workOffset = {1, sampleViews(), 5};
+  r.operationsManager = {1, 1, 0, 1, 1, 1};
+  VerificationRecord& v = r.verification;
+  v.AnimationSpeed = 40;
+  v.StockSel = 2;
+  v.ToolSel = 1;
+  v.PauseEvents = KVAUX_PAUSE_END_OF_OPERATION | KVAUX_PAUSE_NEXT_CRASH;
+  v.VerifyMode = 1;
+  v.ToolDisplayNumMoves = 5;
+  v.ImageQuality = 5;
+  v.ShowShadows = 1;
+  v.RenderingRefreshRate = 1;
+  v.StlTolerance = 1.0;
   std::strcpy(r.settingsPath, "./KELVANE.INI");
   return r;
 }
@@ -55,7 +76,12 @@ std::vector<Command> optionCommands() {
                         {"tree:Files/Plot", "Color 9"},
                         {"tree:Files/Send To"},
                         {"tree:Files/Paths"},
-                        {"tree:Files/Paths", "&Add File Type"}}),
+                        {"tree:Files/Paths", "&Add File Type"},
+                        {"tree:NC Defaults/Operation Manager"},
+                        {"tree:NC Defaults/Work Offset"},
+                        {"tree:Verification"},
+                        {"tree:Verification/Tool Display"},
+                        {"tree:Verification/Stock/Fixture"}}),
       dialog(KVAUX_HOST_EXPORT(KVAux_nGetShadeOptionsNew), {"record", sampleOptions()}),
       dialog(KVAUX_HOST_EXPORT(KVAux_nGetSolidOptions), {"record", sampleOptions()}),
       dialog(KVAUX_HOST_EXPORT(KVAux_GetVerifyOptions), {"record", sampleOptions().verification}),
