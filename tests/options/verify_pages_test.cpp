@@ -2,6 +2,7 @@
 // verification area, the pause bits, the STL tolerance limits, and the
 // rules that follow the method, the verify-only call and the lock.
 #include <cmath>
+#include <fstream>
 
 #include "options/options_state.h"
 #include "options_fixture.h"
@@ -293,6 +294,26 @@ TEST_F(Verify, DrawingChoicesFollowCallAndLock) {
       for (const char* d : {"Solid", "Translucent", "Wireframe"}) EXPECT_EQ(w.isEnabled(d), choosable) << d;
     });
   }
+}
+
+// A holder file that does not exist is marked, not refused; relative paths
+// are taken from the program folder.
+TEST_F(Verify, MissingHolderFilesAreMarked) {
+  std::ofstream(folder_ / "mill.KVCTL") << "holder";
+  struct Case {
+    const char* typed;
+    bool missing;
+  } cases[] = {{"", false}, {"mill.KVCTL", false}, {"gone.KVCTL", true}, {"/no/such/dir", true}};
+  auto r = record();
+  onPage(*r, "Verification/Tool Display", [&](Window& w) {
+    for (const Case& c : cases) {
+      w.type("Default OD Turning Holder:", c.typed);
+      QWidget* field = w.find("Default OD Turning Holder:");
+      EXPECT_EQ(field->property("kvauxMissingPath").toBool(), c.missing) << c.typed;
+      EXPECT_EQ(field->toolTip(), c.missing ? "The file does not exist." : "") << c.typed;
+    }
+  });
+  EXPECT_EQ(setting("VerifyOptions", "DefaultODTurnHolderInch"), "/no/such/dir");
 }
 
 // A number of moves outside 1-9999 keeps the user on the page.

@@ -1,6 +1,7 @@
 // "Tool Display": how often and how the tool is drawn during verification,
 // and the default holder files of each holder kind.
 #include <QDir>
+#include <QLineEdit>
 
 #include "frame/settings.h"
 #include "options/options_state.h"
@@ -8,6 +9,7 @@
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/ui/ids.h"
+#include "platform/ui/path_mark.h"
 #include "platform/ui/pickers.h"
 
 namespace kvaux::options {
@@ -114,6 +116,8 @@ COptMwVerifyToolDlg::COptMwVerifyToolDlg() : VerifyPage("verification_tool_displ
     auto enabled = [this, kind] { return holdersAllowed_ && (kind != 0 || values_.showHolder); };
     beginRow(QString::fromLatin1(kHolders[kind].label));
     edit(holderField(kind), {}, v.*kHolders[kind].path).enableIf(enabled);
+    ui::markMissingPath(widgetAs<QLineEdit>(holderField(kind)), ui::PathKind::File,
+                        QString::fromStdString(settings::state().hostFolder));
     button(holderButton(kind), QStringLiteral("...")).enableIf(enabled);
     end();
     onClick(holderButton(kind), [this, kind] { browseHolder(kind); });
