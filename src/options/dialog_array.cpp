@@ -1,5 +1,6 @@
 #include "options/dialog_array.h"
 
+#include <QLayout>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -47,8 +48,18 @@ bool CDialogArray::show(int position) {
   if (e.firstShow) {
     e.firstShow = false;
     created_(p);
+    fitWindow();
   }
   return true;
+}
+
+// A page larger than the window widens it; the window never shrinks, so
+// it does not jump as the user goes from page to page.
+void CDialogArray::fitWindow() {
+  QWidget* top = area_.window();
+  if (!top->isVisible()) return;
+  if (QLayout* layout = top->layout()) layout->activate();
+  top->resize(top->size().expandedTo(top->sizeHint()));
 }
 
 bool CDialogArray::showTemplate(unsigned templateId) {

@@ -43,6 +43,8 @@ class CDialogArray {
   std::vector<OptionPage*> created() const;
 
  private:
+  void fitWindow();
+
   QStackedWidget& area_;
   std::function<void(OptionPage&)> created_;
   std::vector<Entry> entries_;

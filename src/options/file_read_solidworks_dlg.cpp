@@ -18,6 +18,9 @@ COptFileReadSolidworksDlg::COptFileReadSolidworksDlg(const Values& initial)
   Values& v = values_;
   const auto off = [](const int32_t& use) { return [&use] { return use == 0; }; };
 
+  // Two columns of two groups, so the page fits the options dialog.
+  beginRow();
+  beginColumn();
   group({});
   check("Read &Solid Bodies", v.readSolidBodies);
   check("Use &Body Colors", v.useBodyColors);
@@ -33,6 +36,8 @@ COptFileReadSolidworksDlg::COptFileReadSolidworksDlg(const Values& initial)
   check("Place Assembly &Geometry on Separate Layers", v.assemblyGeometryOnSeparateLayers);
   integer("Single Part Geometr&y Layer:", v.singlePartGeometryLayer, kLayer);
   end();
+  end();
+  beginColumn();
 
   group({});
   check("Read S&ketch Geometry", v.readSketchGeometry);
@@ -50,6 +55,8 @@ COptFileReadSolidworksDlg::COptFileReadSolidworksDlg(const Values& initial)
   real("Repair &Tolerance:", v.repairTolerance, tolerance());
   real("Trim Bo&dy Edge:", v.trimBodyEdge, tolerance());
   check("Check &for Design Changes", v.checkForDesignChanges);
+  end();
+  end();
   end();
 }
 

@@ -137,6 +137,7 @@ COptDispShadingDlg::COptDispShadingDlg()
   custom(kQualityField, {}, qualityField_);
   end();
 
+  preview_->setMinimumSize(160, 160);
   beginGroup(QStringLiteral("Light Source Location"));
   custom(kPreview, {}, preview_);
   label(ui::IDSTATIC, QStringLiteral("Click in Window to Adjust Light Source"));
