@@ -57,7 +57,6 @@ bool CDialogArray::show(int position) {
 // it does not jump as the user goes from page to page.
 void CDialogArray::fitWindow() {
   QWidget* top = area_.window();
-  if (!top->isVisible()) return;
   if (QLayout* layout = top->layout()) layout->activate();
   top->resize(top->size().expandedTo(top->sizeHint()));
 }
