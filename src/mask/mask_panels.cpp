@@ -1,7 +1,9 @@
 #include "mask/mask_panels.h"
 
 #include <colorkit/color_cell.h>
+#include <kvresources/pictures.h>
 
+#include <QAbstractButton>
 #include <QLocale>
 #include <QPushButton>
 #include <QStyle>
@@ -187,8 +189,15 @@ void BaseMaskSettings::declareLayers() {
 void BaseMaskSettings::declareLineFonts() {
   beginGroup("Line Fonts");
   beginRow();
-  for (int n = 0; n < static_cast<int>(kLineFontCount); ++n)
+  for (int n = 0; n < static_cast<int>(kLineFontCount); ++n) {
     check(kFirstLineFont + n, QStringLiteral("&%1").arg(n + 1), state_.lineFonts[static_cast<size_t>(n)]);
+    const kvres::Picture font = kvres::lineFont(n);
+    auto* box = static_cast<QAbstractButton*>(widget(kFirstLineFont + n));
+    box->setIcon(font.icon);
+    box->setIconSize(font.icon.availableSizes().value(0, QSize(64, 12)));
+    box->setAccessibleName(font.name);
+    box->setToolTip(font.name);
+  }
   pickButton(kLineFontPick, {PickMode::LineFont});
   stretch();
   end();
@@ -319,7 +328,13 @@ void BaseMaskSettings::flipRadius(int id) {
 
 void BaseMaskSettings::showRadiusButtons() {
   for (auto [id, flag] : {std::pair{kArcRadius, state_.arcAsRadius}, std::pair{kCircleRadius, state_.circleAsRadius}})
-    if (hasControl(id)) setControlText(id, flag ? "Radius" : "Diameter");
+    if (hasControl(id)) {
+      const kvres::Picture picture = kvres::radiusOrDiameter(flag != 0);
+      auto* button = static_cast<QAbstractButton*>(widget(id));
+      button->setIcon(picture.icon);
+      button->setAccessibleName(picture.name);
+      button->setToolTip(picture.name);
+    }
 }
 
 // ---- Commands ------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "mask/mask_template_dialog.h"
 
+#include <kvresources/notices.h>
+
 #include <QCursor>
 #include <QEvent>
 #include <QHeaderView>
@@ -88,13 +90,13 @@ class MaskingTemplateDlg : public ui::Dialog {
       return;
     }
     if (name.compare(kReservedName, Qt::CaseInsensitive) == 0) {
-      ui::messageBox(QStringLiteral("The name %1 is reserved: choose another name for the template.").arg(name),
+      ui::messageBox(kvres::notice(kvres::Notice::ReservedTemplateName).arg(name),
                      ui::MB_ICONEXCLAMATION);
       focusControl(kName);
       return;
     }
     if (names_.contains(name) &&
-        ui::messageBox(QStringLiteral("A template named %1 exists already. Do you want to replace it?").arg(name),
+        ui::messageBox(kvres::notice(kvres::Notice::ReplaceTemplate).arg(name),
                        ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) {
       focusControl(kName);
       return;
@@ -133,7 +135,7 @@ class MaskingTemplateDlg : public ui::Dialog {
     if (!row || row->text(0) == kUndeletable) return;
     const QString name = row->text(0);
     const bool yes =
-        ui::messageBox(QStringLiteral("Delete the template %1?").arg(name), ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+        ui::messageBox(kvres::notice(kvres::Notice::DeleteTemplate).arg(name), ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
     if (yes) {
       library_.remove(name.toStdString());
       fill({});

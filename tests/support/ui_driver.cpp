@@ -91,7 +91,8 @@ QString shownText(QWidget* w) {
   if (QLineEdit* e = lineEditOf(w)) return e->text();
   if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
   if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
-  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+  // A button that shows only a picture is read by the picture's name.
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().isEmpty() ? b->accessibleName() : b->text();
   if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
   if (auto* s = qobject_cast<QAbstractSlider*>(w)) return QString::number(s->value());
   return {};

@@ -1,6 +1,6 @@
+#include <kvresources/pictures.h>
+
 #include <QComboBox>
-#include <QPainter>
-#include <QPixmap>
 
 #include <algorithm>
 
@@ -82,20 +82,6 @@ RecordFields<V> startupFields() {
   };
 }
 
-// The seven line fonts, drawn as the host draws them.
-QIcon lineFontIcon(int font) {
-  static const QList<qreal> patterns[] = {
-      {}, {6, 3}, {1, 3}, {12, 3, 3, 3}, {12, 3, 3, 3, 3, 3}, {3, 3}, {8, 3, 1, 3},
-  };
-  QPixmap pixmap(64, 12);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  QPen pen(Qt::black, 1.5);
-  if (!patterns[font].isEmpty()) pen.setDashPattern(patterns[font]);
-  painter.setPen(pen);
-  painter.drawLine(QPointF(2, 6), QPointF(62, 6));
-  return QIcon(pixmap);
-}
 
 }  // namespace
 
@@ -126,11 +112,11 @@ COptSysStartupDlg::COptSysStartupDlg() : KeyedPage("system_startup", startupKeys
 
   auto* fonts = widgetAs<QComboBox>(kLineFont);
   fonts->setIconSize(QSize(64, 12));
-  static const char* const names[] = {"Solid", "Dashed", "Dotted", "Center", "Phantom", "Hidden", "Dash dot"};
-  for (int i = 0; i < 7; ++i) {
-    fonts->setItemIcon(i, lineFontIcon(i));
-    fonts->setItemData(i, QString::fromLatin1(names[i]), Qt::ToolTipRole);
-    fonts->setItemData(i, QString::fromLatin1(names[i]), Qt::AccessibleTextRole);
+  for (int i = 0; i < kvres::kLineFontCount; ++i) {
+    const kvres::Picture font = kvres::lineFont(i);
+    fonts->setItemIcon(i, font.icon);
+    fonts->setItemData(i, font.name, Qt::ToolTipRole);
+    fonts->setItemData(i, font.name, Qt::AccessibleTextRole);
   }
 
   restartControls({kConstructionCoordinates, kLineFont});

@@ -1,0 +1,2 @@
+#pragma once
+#define KVRES_API __attribute__((visibility("default")))
