@@ -160,11 +160,11 @@ int createOptions(CreateOptionsRecord& r) {
 
 CSurfFilletDlg::CSurfFilletDlg(const Values& initial)
     : ValuesDialog("Fillet Options", "fillet_options", initial) {
-  check("Rolling Ball Fillet", values_.rollingBall);
-  check("Variable Radius", values_.variableRadius);
-  real("Fillet Radius:", values_.radius, RealRange::any()).enableIf([this] { return values_.variableRadius == 0; });
-  combo("Trim Surface:", loadChoices(Choices::TrimSurface), values_.trimSurface);
-  check("Create Edge Curves", values_.createEdgeCurves);
+  check("Rolling &Ball Fillet", values_.rollingBall);
+  check("&Variable Radius", values_.variableRadius);
+  real("&Fillet Radius:", values_.radius, RealRange::any()).enableIf([this] { return values_.variableRadius == 0; });
+  combo("&Trim Surface:", loadChoices(Choices::TrimSurface), values_.trimSurface);
+  check("Create &Edge Curves", values_.createEdgeCurves);
 }
 
 int filletSurface(uint32_t& rollingBall, uint32_t& variableRadius, double& radius, uint32_t& trimSurface,

@@ -404,7 +404,7 @@ std::vector<Member> build() {
                [](Window& w) { w.type("Surface &Fillet Maximum Evaluation Step:", "1000000"); },
                [](const Args& a) { EXPECT_EQ(rec<CreateOptionsRecord>(a).filletMaximumStep, 1e6); }});
   m.push_back({"Fillet Options",
-               {"Rolling Ball Fillet", "Variable Radius", "Fillet Radius:", "Trim Surface:", "Create Edge Curves"},
+               {"Rolling &Ball Fillet", "&Variable Radius", "&Fillet Radius:", "&Trim Surface:", "Create &Edge Curves"},
                [](Call& c) {
                  return KVAux_nGetFilletSurface(c.p(&c.a.u[0]), c.p(&c.a.u[1]), c.p(&c.a.d[0]), c.p(&c.a.u[2]),
                                                 c.p(&c.a.u[3]));

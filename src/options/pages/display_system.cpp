@@ -1,6 +1,5 @@
 #include "options/pages/display_system.h"
 
-#include <QLabel>
 #include <QSlider>
 
 #include <algorithm>
@@ -135,54 +134,54 @@ RecordFields<V> displayFields() {
 
 COptDispSysDlg::COptDispSysDlg() : KeyedPage("display_system", displayKeys(), displayFields()) {
   V& v = values_;
-  beginRow(QStringLiteral("System View Rotation:"));
+  beginRow(QStringLiteral("S&ystem View Rotation:"));
   label(ui::IDSTATIC, QStringLiteral("Slow"));
   slider(kSlider, {}, v.sliderPosition, {1, 15}).enableIf([this] { return values_.maxSteps >= 1; });
   label(ui::IDSTATIC, QStringLiteral("Fast"));
   end();
-  beginRow(QStringLiteral("Keyboard Rotation:"));
+  beginRow(QStringLiteral("&Keyboard Rotation:"));
   real(kKeyboardRotation, {}, v.keyboardRotation, ui::RealRange::between(0, 45));
   label(ui::IDSTATIC, QStringLiteral("degrees"));
   end();
-  check(kViewIndicator, QStringLiteral("Display View Indicator"), v.viewIndicator);
-  check(kConstructionIndicator, QStringLiteral("Display Construction View Indicator"), v.constructionViewIndicator);
-  check(kCrossHair, QStringLiteral("Use Crosshair Cursor"), v.crossHair);
-  real(kCurveError, QStringLiteral("Curve Error:"), v.curveError, ui::RealRange::any());
+  check(kViewIndicator, QStringLiteral("Display &View Indicator"), v.viewIndicator);
+  check(kConstructionIndicator, QStringLiteral("Display &Construction View Indicator"), v.constructionViewIndicator);
+  check(kCrossHair, QStringLiteral("&Use Crosshair Cursor"), v.crossHair);
+  real(kCurveError, QStringLiteral("Curve &Error:"), v.curveError, ui::RealRange::any());
   const auto entering = [this] { return values_.enterScreenSize != 0; };
-  real(kWidth, QStringLiteral("Width:"), v.screenWidth, ui::RealRange::any()).enableIf(entering);
-  real(kHeight, QStringLiteral("Height:"), v.screenHeight, ui::RealRange::any()).enableIf(entering);
-  real(kHighlight, QStringLiteral("Highlight Element:"), v.highlightTime, ui::RealRange::any());
-  real(kPopups, QStringLiteral("Temporary Pop-ups:"), v.popupTime, ui::RealRange::any());
-  check(kShowVersion, QStringLiteral("Display Version in Title Bar"), v.showVersion);
-  check(kShowBuild, QStringLiteral("Display Build Number in Title Bar"), v.showBuild);
-  check(kSmallIcons, QStringLiteral("Small Icons in KELVANE Toolbar"), v.smallIcons);
-  check(kStockDialog, QStringLiteral("Display the Add Stock/Fixture Dialog On Startup"), v.stockDialog);
-  check(kArcCenter, QStringLiteral("Show Arc Center"), v.arcCenter);
-  beginRow(QStringLiteral("Zoom Increment:"));
+  real(kWidth, QStringLiteral("&Width:"), v.screenWidth, ui::RealRange::any()).enableIf(entering);
+  real(kHeight, QStringLiteral("&Height:"), v.screenHeight, ui::RealRange::any()).enableIf(entering);
+  real(kHighlight, QStringLiteral("Hi&ghlight Element:"), v.highlightTime, ui::RealRange::any());
+  real(kPopups, QStringLiteral("&Temporary Pop-ups:"), v.popupTime, ui::RealRange::any());
+  check(kShowVersion, QStringLiteral("Display Versi&on in Title Bar"), v.showVersion);
+  check(kShowBuild, QStringLiteral("Display &Build Number in Title Bar"), v.showBuild);
+  check(kSmallIcons, QStringLiteral("S&mall Icons in KELVANE Toolbar"), v.smallIcons);
+  check(kStockDialog, QStringLiteral("Display the Add Stock/&Fixture Dialog On Startup"), v.stockDialog);
+  check(kArcCenter, QStringLiteral("Show &Arc Center"), v.arcCenter);
+  beginRow(QStringLiteral("&Zoom Increment:"));
   real(kZoom, {}, v.zoomFactor, ui::RealRange::between(0, 3.4028234663852886e+38));
   label(ui::IDSTATIC, QStringLiteral("factor"));
   end();
-  beginRow(QStringLiteral("Point Si&ze:"));
+  beginRow(QStringLiteral("&Point Size:"));
   real(kPointSize, {}, v.pointSize, ui::RealRange::between(0, 100));
   combo(kPointType, {}, kTypes, v.pointSizeType);
   end();
-  integer(kDecimals, QStringLiteral("Dialog Decimal Precision:"), v.decimals, {2, 8}, ui::IntRange{2, 8});
-  real(kIndicatorFactor, QStringLiteral("View Indicator Display Factor:"), v.viewIndicatorFactor, ui::RealRange::any());
+  integer(kDecimals, QStringLiteral("&Dialog Decimal Precision:"), v.decimals, {2, 8}, ui::IntRange{2, 8});
+  real(kIndicatorFactor, QStringLiteral("View &Indicator Display Factor:"), v.viewIndicatorFactor, ui::RealRange::any());
   beginRow(QStringLiteral("Selection Pro&ximity:"));
   real(kProximity, {}, v.proximity, ui::RealRange::between(0, 100));
   combo(kProximityType, {}, kTypes, v.proximityType);
   end();
-  combo(kTextDim, QStringLiteral("Display te&xt/dimensions:"), {"In view only", "Always"}, v.textDim)
+  combo(kTextDim, QStringLiteral("Disp&lay text/dimensions:"), {"In view only", "Always"}, v.textDim)
       .showIf([] { return false; });
-  real(kManualRotation, QStringLiteral("Manual View Rotation:"), v.manualViewRotation,
+  real(kManualRotation, QStringLiteral("Ma&nual View Rotation:"), v.manualViewRotation,
        ui::RealRange::between(0, 3.4028234663852886e+38))
       .showIf([] { return false; });
-  check(kEnterScreenSize, QStringLiteral("Enter Width/Height"), v.enterScreenSize);
-  combo(kTabColor, QStringLiteral("Dialog Tab Color/Style:"),
+  check(kEnterScreenSize, QStringLiteral("E&nter Width/Height"), v.enterScreenSize);
+  combo(kTabColor, QStringLiteral("Dialog Tab Color/&Style:"),
         {"Original color scheme", "2D Flat/Grey/Dark", "Grey/Black/White text", "Grey/Blue", "Grey/Dark ",
          "White/Dark "},
         v.dialogTabColor);
-  check(kShowMarker, QStringLiteral("Show Marker in Chain in Every Geometry"), v.showMarker);
+  check(kShowMarker, QStringLiteral("Show Marker in C&hain in Every Geometry"), v.showMarker);
 
   restartControls({kCurveError, kShowVersion, kShowBuild});
   quietControls({kPointType, kProximityType, kWidth, kHeight, kDecimals});
@@ -193,9 +192,6 @@ COptDispSysDlg::COptDispSysDlg() : KeyedPage("display_system", displayKeys(), di
   onSelectionChange(kProximityType, [this] {
     typeChanged(kProximity, values_.proximityType, shownProximityType_, values_.proximity, &V::proximitySlot);
   });
-  // The row's label names the slider, not the "Slow" before it.
-  for (QLabel* l : body()->findChildren<QLabel*>())
-    if (l->text() == QStringLiteral("System View Rotation:")) l->setBuddy(widget(kSlider));
   onSelectionChange(kSlider, [this] {
     if (values_.maxSteps >= 1) values_.steps = values_.maxSteps - widgetAs<QSlider>(kSlider)->value() + 1;
   });

@@ -39,36 +39,36 @@ CGridOption::CGridOption(const SnapGridRecord& initial, Use use)
   SnapGridRecord& r = record_;
   const bool* locked = nullptr;
   (void)locked;
-  check(kEnable, QStringLiteral("Enable snap"), r.enableSnap).enableIf([this] { return record_.snapLocked == 0; });
+  check(kEnable, QStringLiteral("&Enable snap"), r.enableSnap).enableIf([this] { return record_.snapLocked == 0; });
   const std::pair<const char*, int32_t SnapGridRecord::*> kinds[] = {
-      {"Snap to end point", &SnapGridRecord::snapEndPoint},
-      {"Snap to middle point", &SnapGridRecord::snapMiddlePoint},
-      {"Snap to intersection", &SnapGridRecord::snapIntersection},
-      {"Snap to center point", &SnapGridRecord::snapCenterPoint},
-      {"Snap to quadrant", &SnapGridRecord::snapQuadrant},
-      {"Snap to perpend", &SnapGridRecord::snapPerpendicular},
-      {"Snap to tangent point", &SnapGridRecord::snapTangentPoint},
-      {"Snap to vert or horiz", &SnapGridRecord::snapVertHoriz},
-      {"Snap to 45 degree angle", &SnapGridRecord::snap45Degree},
-      {"Snap to curve", &SnapGridRecord::snapCurve},
+      {"Snap to e&nd point", &SnapGridRecord::snapEndPoint},
+      {"Snap to &middle point", &SnapGridRecord::snapMiddlePoint},
+      {"Snap to &intersection", &SnapGridRecord::snapIntersection},
+      {"Snap to &center point", &SnapGridRecord::snapCenterPoint},
+      {"Snap to &quadrant", &SnapGridRecord::snapQuadrant},
+      {"Snap to &perpend", &SnapGridRecord::snapPerpendicular},
+      {"Snap to &tangent point", &SnapGridRecord::snapTangentPoint},
+      {"Snap to &vert or horiz", &SnapGridRecord::snapVertHoriz},
+      {"Snap to &45 degree angle", &SnapGridRecord::snap45Degree},
+      {"Snap to c&urve", &SnapGridRecord::snapCurve},
   };
   const auto snapping = [this] { return record_.enableSnap != 0; };
   int id = kFirstKind;
   for (const auto& [text, member] : kinds) check(id++, QString::fromLatin1(text), r.*member).enableIf(snapping);
-  check(kSnapGrid, QStringLiteral("Snap to grid"), r.snapGrid).enableIf(snapping);
+  check(kSnapGrid, QStringLiteral("Snap to &grid"), r.snapGrid).enableIf(snapping);
   const auto intervals = [this] { return record_.enableSnap && (record_.snapGrid || record_.displayGrid); };
   const auto multipliers = [this] { return record_.enableSnap && record_.displayGrid; };
-  real(kIntervalX, QStringLiteral("X Interval"), r.gridIntervalX, ui::RealRange::between(1e-5, 1e8)).enableIf(intervals);
-  real(kIntervalY, QStringLiteral("Y Interval"), r.gridIntervalY, ui::RealRange::between(1e-5, 1e8)).enableIf(intervals);
-  unsignedInteger(kMultiplierX, QStringLiteral("X Disp Multiplier"), r.displayMultiplierX, ui::IntRange{1, 100000},
+  real(kIntervalX, QStringLiteral("&X Interval"), r.gridIntervalX, ui::RealRange::between(1e-5, 1e8)).enableIf(intervals);
+  real(kIntervalY, QStringLiteral("&Y Interval"), r.gridIntervalY, ui::RealRange::between(1e-5, 1e8)).enableIf(intervals);
+  unsignedInteger(kMultiplierX, QStringLiteral("X &Disp Multiplier"), r.displayMultiplierX, ui::IntRange{1, 100000},
                   ui::IntRange{1, 1000000})
       .enableIf(multipliers);
-  unsignedInteger(kMultiplierY, QStringLiteral("Y Disp Multiplier"), r.displayMultiplierY, ui::IntRange{1, 100000},
+  unsignedInteger(kMultiplierY, QStringLiteral("Y Di&sp Multiplier"), r.displayMultiplierY, ui::IntRange{1, 100000},
                   ui::IntRange{1, 1000000})
       .enableIf(multipliers);
-  check(kDisplayGrid, QStringLiteral("Display Grid"), r.displayGrid).enableIf(snapping);
+  check(kDisplayGrid, QStringLiteral("Displ&ay Grid"), r.displayGrid).enableIf(snapping);
   // Exclusive buttons; a grid type of 0 checks neither.
-  radio(QStringLiteral("Grid Type"), {{kPointGrid, QStringLiteral("Point Grid")}, {kLineGrid, QStringLiteral("Line Grid")}},
+  radio(QStringLiteral("Grid T&ype"), {{kPointGrid, QStringLiteral("P&oint Grid")}, {kLineGrid, QStringLiteral("&Line Grid")}},
         gridChoice_, ui::Orientation::Horizontal);
   show(initial);
 }

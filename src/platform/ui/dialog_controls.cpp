@@ -206,6 +206,8 @@ Control& Dialog::radio(const QString& labelText, std::vector<std::pair<int, QStr
   if (orientation == Orientation::Horizontal) box->addStretch(1);
   QLabel* lead = labelText.isEmpty() ? nullptr : new QLabel(labelText);
   place(holder, lead);
+  // The group's label leads to its first button.
+  if (lead) lead->setBuddy(radios.front());
   Control* first = nullptr;
   for (size_t i = 0; i < radios.size(); ++i) {
     controls_.emplace_back();

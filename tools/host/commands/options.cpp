@@ -71,7 +71,15 @@ OptionsRecord sampleOptions() {
 std::vector<Command> optionCommands() {
   return inSubsystem("Options", {
       withInnerWindows(dialog(KVAUX_HOST_EXPORT(KVAux_GetOptions), {"record", sampleOptions()}),
-                       {{"tree:Files/Print"},
+                       {{"tree:System/Memory"},
+                        {"tree:System/Tolerances"},
+                        {"tree:System/Input Device"},
+                        {"tree:System/Paths"},
+                        {"tree:Display/System"},
+                        {"tree:Display/Snap And Grid"},
+                        {"tree:Create/Chamfer"},
+                        {"tree:Create/Surfaces/Fillet"},
+                        {"tree:Files/Print"},
                         {"tree:Files/Plot"},
                         {"tree:Files/Plot", "Color 9"},
                         {"tree:Files/Send To"},
