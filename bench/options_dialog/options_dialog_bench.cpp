@@ -1,10 +1,9 @@
 // The options dialog over a Settings file of 2,000 keys, warm, on the
 // offscreen platform: opened on System > Startup, painted and closed; the
 // first show of Display > System; OK after every page that OK saves was
-// changed (with the Settings file's writes counted); and "Snap & Grid
+// changed; and "Snap & Grid
 // Options" opened, painted and closed.
 #include <kvaux/kvaux.h>
-#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -130,22 +129,14 @@ void BM_DisplaySystemFirstShow(benchmark::State& state) {
 BENCHMARK(BM_DisplaySystemFirstShow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Every page OK saves is shown and reset to its defaults (which marks it
-// changed); then OK, timed until the call returns. "writes" counts the
-// times the Settings file was written and closed during OK.
+// changed, and the defaults change every round); then OK, timed until the
+// call returns.
 void BM_OkAfterChangingEveryPage(benchmark::State& state) {
-  const int watch = inotify_init1(IN_NONBLOCK);
-  const int wd = inotify_add_watch(watch, g_settings.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO);
-  const auto drain = [watch] {
-    int events = 0;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(watch, buffer, sizeof buffer)) > 0)
-      for (char* p = buffer; p < buffer + n; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
-        ++events;
-    return events;
-  };
-  int writes = 0;
+  int round = 0;
   for (auto _ : state) {
+    // Defaults that differ from what the last OK wrote, so OK has to write.
+    std::ofstream(g_settings.parent_path() / "Def" / "KELVANE.INI")
+        << "[DefaultSystemParameter]\nUnits=Inch\nAutosave=" << 1 + ++round % 100 << "\n";
     OptionsRecord r = record();
     Clock::time_point start;
     OnPainted script([&](QDialog* d) {
@@ -156,17 +147,12 @@ void BM_OkAfterChangingEveryPage(benchmark::State& state) {
         buttonOf(d, QStringLiteral("&Reset Defaults"))->click();
         QCoreApplication::processEvents();
       }
-      drain();
       start = Clock::now();
       buttonOf(d, QStringLiteral("OK"))->click();
     });
     KVAux_GetOptions(&r);
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    writes = drain();
   }
-  state.counters["writes"] = writes;
-  inotify_rm_watch(watch, wd);
-  close(watch);
 }
 BENCHMARK(BM_OkAfterChangingEveryPage)->UseManualTime()->Unit(benchmark::kMillisecond);
 
