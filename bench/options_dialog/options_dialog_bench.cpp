@@ -26,15 +26,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 std::filesystem::path g_settings;
 
-void writeFolder(const std::filesystem::path& folder) {
-  std::filesystem::create_directories(folder / "Def");
-  std::ofstream(folder / "Def" / "KELVANE.INI") << "[DefaultSystemParameter]\nUnits=Inch\n";
-  std::ofstream settings(folder / "KELVANE.INI");
+// 2,000 keys the pages do not read, and a value of Startup's that its
+// defaults do not have, so that OK after Reset Defaults has to write.
+void writeSettings() {
+  std::ofstream settings(g_settings);
+  settings << "[DefaultSystemParameter]\nAutosave=77\n";
   for (int section = 0; section < 20; ++section) {
     settings << "[Section" << section << "]\n";
     for (int key = 0; key < 100; ++key) settings << "Key" << key << "=value " << section * 100 + key << "\n";
   }
-  g_settings = folder / "KELVANE.INI";
 }
 
 OptionsRecord record() {
@@ -129,14 +129,11 @@ void BM_DisplaySystemFirstShow(benchmark::State& state) {
 BENCHMARK(BM_DisplaySystemFirstShow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Every page OK saves is shown and reset to its defaults (which marks it
-// changed, and the defaults change every round); then OK, timed until the
-// call returns.
+// changed); then OK, timed until the call returns. The Settings file is
+// written anew before each round, so each OK has something to write.
 void BM_OkAfterChangingEveryPage(benchmark::State& state) {
-  int round = 0;
   for (auto _ : state) {
-    // Defaults that differ from what the last OK wrote, so OK has to write.
-    std::ofstream(g_settings.parent_path() / "Def" / "KELVANE.INI")
-        << "[DefaultSystemParameter]\nUnits=Inch\nAutosave=" << 1 + ++round % 100 << "\n";
+    writeSettings();
     OptionsRecord r = record();
     Clock::time_point start;
     OnPainted script([&](QDialog* d) {
@@ -170,7 +167,9 @@ BENCHMARK(BM_SnapGridOptions)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   const auto folder = std::filesystem::temp_directory_path() / ("kvaux_options_dialog_bench_" + std::to_string(getpid()));
-  writeFolder(folder);
+  std::filesystem::create_directories(folder);
+  g_settings = folder / "KELVANE.INI";
+  writeSettings();
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -17,6 +17,7 @@
 #include "options/options_state.h"
 #include "options/record_fields.h"
 #include "platform/paths.h"
+#include "platform/profile.h"
 #include "platform/ui/control_id.h"
 #include "platform/ui/help.h"
 #include "platform/ui/ids.h"
@@ -244,7 +245,11 @@ void COptionsDlg::onOk() {
     return;
   }
   const std::vector<OptionPage*> created = pages_.created();
-  for (OptionPage* page : created) page->save();
+  {
+    // The keys of every page reach each file in one write.
+    profile::Batch batch;
+    for (OptionPage* page : created) page->save();
+  }
   for (OptionPage* page : created) page->store(record_);
   endDialog(ui::IDOK);
 }
