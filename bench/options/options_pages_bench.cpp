@@ -1,7 +1,8 @@
 // The first show of an option page: the options dialog opens, the page is
 // chosen in its tree, and the time from the choice to the dialog painted
 // with the page (created, started, loaded, shown) is measured; the dialog
-// then closes with Cancel. Work Offset also over 1,000 views.
+// then closes with Cancel. Work Offset also over 1,000 views; Shading with
+// its preview.
 #include <kvaux/kvaux.h>
 
 #include <QApplication>
@@ -113,12 +114,26 @@ void ToolDisplay(benchmark::State& s) { showPage(s, "Verification/Tool Display",
 void StockFixture(benchmark::State& s) { showPage(s, "Verification/Stock/Fixture", 0); }
 void OperationManager(benchmark::State& s) { showPage(s, "NC Defaults/Operation Manager", 0); }
 void WorkOffset(benchmark::State& s) { showPage(s, "NC Defaults/Work Offset", static_cast<int>(s.range(0))); }
+void Shading(benchmark::State& s) { showPage(s, "Display/Shading", 0); }
+void Toolpath(benchmark::State& s) { showPage(s, "Display/Toolpath", 0); }
+void Surfaces(benchmark::State& s) { showPage(s, "Create/Surfaces", 0); }
+void SurfaceGrid(benchmark::State& s) { showPage(s, "Create/Surfaces/Grid", 0); }
+void Read(benchmark::State& s) { showPage(s, "Files/Read", 0); }
+void Solidworks(benchmark::State& s) { showPage(s, "Files/Read/Solidworks/Parasolid", 0); }
+void Iges(benchmark::State& s) { showPage(s, "Files/Read/IGES", 0); }
 
 BENCHMARK(Verification)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ToolDisplay)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(StockFixture)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(OperationManager)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(WorkOffset)->Arg(3)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Shading)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Toolpath)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Surfaces)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SurfaceGrid)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Read)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Solidworks)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Iges)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
