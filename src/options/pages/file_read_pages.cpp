@@ -1,11 +1,11 @@
 #include "options/pages/file_read_pages.h"
 
-#include <QDir>
 #include <QLineEdit>
 
 #include "frame/settings.h"
 #include "platform/paths.h"
 #include "platform/ui/ids.h"
+#include "platform/ui/path_mark.h"
 #include "platform/ui/pickers.h"
 
 namespace kvaux::options {
@@ -37,8 +37,7 @@ COptFileReadIgsDlg::COptFileReadIgsDlg()
   button(kBrowse, QStringLiteral("..."));
   end();
   quietControls({kBrowse});
-  onTextChange(kConfigFolder, [this] { markMissingFolder(); });
-  onInit([this] { markMissingFolder(); });
+  ui::markMissingPath(widgetAs<QLineEdit>(kConfigFolder), ui::PathKind::Folder);
   onClick(kBrowse, [this] {
     if (auto folder = ui::pickFolder(QStringLiteral("Select IGES CFG directory"), controlText(kConfigFolder))) {
       setControlText(kConfigFolder, *folder);
@@ -59,16 +58,6 @@ void COptFileReadIgsDlg::afterRead(Source) {
   std::string folder = paths::normalize(values_.configFolder.trimmed().toStdString());
   if (!folder.empty() && folder.front() != '/') folder = paths::join(settings::state().hostFolder, folder);
   values_.configFolder = QString::fromStdString(folder);
-}
-
-// A folder that does not exist is shown in red with a note, but kept: it
-// may be on a drive that is not mounted yet.
-void COptFileReadIgsDlg::markMissingFolder() {
-  auto* field = widgetAs<QLineEdit>(kConfigFolder);
-  const QString path = field->text().trimmed();
-  const bool missing = !path.isEmpty() && !QDir(path).exists();
-  field->setStyleSheet(missing ? QStringLiteral("color: #c00000") : QString());
-  field->setToolTip(missing ? QStringLiteral("The folder does not exist.") : QString());
 }
 
 }  // namespace kvaux::options

@@ -28,9 +28,6 @@ class COptFileReadIgsDlg : public KeyedPage<IgesValues> {
 
  protected:
   void afterRead(Source source) override;
-
- private:
-  void markMissingFolder();
 };
 
 }  // namespace kvaux::options
