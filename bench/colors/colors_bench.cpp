@@ -14,41 +14,15 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "color_file_sample.h"
 #include "colors/color_file.h"
 #include "colors/color_store.h"
 #include "platform/ini_document.h"
 
 namespace {
 
-constexpr int kUserSchemes = 20;
-
-kvaux::ColorFile sampleFile() {
-  kvaux::ColorFile file;
-  int seed = 0;
-  auto add = [&](std::string section, std::string key, std::string name) {
-    kvaux::ColorScheme s{std::move(key), std::move(name), kvaux::defaultSchemePalette(), 0};
-    for (int i = 0; i < KVAUX_PALETTE_FILE_COLORS; ++i)
-      s.palette.colors[i] = kvaux::packColor((seed * 11 + i) % 256, (seed * 37 + 3 * i) % 256, (seed * 53 + 7 * i) % 256);
-    for (int k = 0; k < KVAUX_PALETTE_ENTITY_COLORS; ++k) s.palette.entityColors[k] = (seed + k) % 64;
-    ++seed;
-    file.sections.push_back(std::move(section));
-    file.schemes.push_back(std::move(s));
-  };
-  for (std::string_view key : kvaux::kBuiltInSchemeKeys) add(std::string(key), std::string(key), {});
-  for (int n = 1; n <= kUserSchemes; ++n)
-    add("CustomScheme" + std::to_string(n), "CustomScheme", "User scheme " + std::to_string(n));
-  file.currentKey = "CustomScheme7";
-  for (int i = 0; i < 16; ++i) file.map16To64[i] = i * 4;
-  for (int i = 0; i < KVAUX_PALETTE_FILE_COLORS; ++i) file.map64To16[i] = i / 4;
-  return file;
-}
-
-std::filesystem::path sampleFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "kvaux-bench-XXXXXX").string();
-  const std::filesystem::path folder = ::mkdtemp(pattern.data());
-  std::ofstream(folder / "COLORS.INI", std::ios::binary) << kvaux::colorFileText(sampleFile());
-  return folder;
-}
+using kvaux::bench::sampleFile;
+using kvaux::bench::sampleFolder;
 
 constexpr const char* kFirstCallFlag = "--first-call";
 

@@ -50,7 +50,6 @@ void ColorStore::load(const profile::IniDocument& doc, SchemePalette* hostPalett
 }
 
 bool ColorStore::save() {
-  if (!profile::fileSignature(filePath_)) return false;
   // While the from-file scheme is shown, the scheme it stands in for is the
   // one the file names as current.
   const std::string& current =

@@ -25,9 +25,9 @@ class ColorStore {
   void load(const profile::IniDocument& doc, SchemePalette* hostPalette);
 
   // Replaces the file with the list (the from-file scheme left out), the
-  // settings and ColorKit's maps. A missing file, or one that cannot be
-  // replaced, is left as it is: false, nothing written. The old file stays
-  // whole until the new one is complete on disk.
+  // settings and ColorKit's maps; a missing file is created. A file that
+  // cannot be replaced (read-only) is left as it is: false. The old file
+  // stays whole until the new one is complete on disk.
   bool save();
 
   const std::string& filePath() const { return filePath_; }

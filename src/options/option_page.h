@@ -46,6 +46,9 @@ class OptionPage {
   virtual void leave() {}
   // On OK: the page's values to the Settings file.
   virtual void save() {}
+  // On Cancel: what the page must keep even so (files the user changed
+  // on purpose while the dialog was open).
+  virtual void cancelled() {}
   // "Reset Defaults": every field from the Defaults file.
   virtual void resetDefaults() {}
 

@@ -255,10 +255,12 @@ void COptionsDlg::onOk() {
 }
 
 // Cancel keeps nothing typed on the shown page, so its fields are not
-// checked; the page's leave duties still run.
+// checked; the page's leave duties still run, and so do the duties every
+// created page has at Cancel.
 void COptionsDlg::onCancel() {
   if (OptionPage* page = pages_.current(); page && page->role() == PageRole::Ordinary) page->leave();
   else leaveCurrent();
+  for (OptionPage* page : pages_.created()) page->cancelled();
   endDialog(ui::IDCANCEL);
 }
 

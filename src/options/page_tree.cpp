@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "colors/color_pages.h"
 #include "options/empty_page.h"
 #include "options/nc_pages.h"
 #include "options/pages/display_system.h"
@@ -47,7 +48,7 @@ constexpr TreeNode kWhole[] = {
     {2, "IGES", 4196},
     {0, "Colors", 0},
     {1, "Palette", templates::kPalette},
-    {1, "System", 312},
+    {1, "System", templates::kColorEntities},
     {0, "Display", 0},
     {1, "System", 309},
     {1, "Shading", templates::kShading},
@@ -103,6 +104,8 @@ constexpr Factory kFactories[] = {
     {305, make<COptSysDeviceDlg>},
     {templates::kSystemPaths, make<COptSysPathsDlg>},
     {templates::kShading, make<COptDispShadingDlg>},
+    {templates::kPalette, make<COptColorPaletteDlg>},
+    {templates::kColorEntities, make<COptColorEntitiesDlg>},
     {299, make<COptDispToolpathDlg>},
     {4201, make<COptFilesPrintDlg>},
     {306, make<COptFilesPlotDlg>},

@@ -23,6 +23,7 @@ std::span<const TreeNode> verificationTree();
 namespace templates {
 inline constexpr unsigned kStartup = 295;
 inline constexpr unsigned kPalette = 311;
+inline constexpr unsigned kColorEntities = 312;
 inline constexpr unsigned kSystemPaths = 315;
 inline constexpr unsigned kShading = 297;
 inline constexpr unsigned kSolidworks = 334;

@@ -179,7 +179,8 @@ TEST_F(ColorStoreTest, SchemeNamesReadBackAsSaved) {
   EXPECT_EQ(reread.scheme(9)->name, "");
 }
 
-TEST_F(ColorStoreTest, SaveLeavesAFileItCannotReplaceAlone) {
+// A read-only file stays as it is; a missing one is created.
+TEST_F(ColorStoreTest, SaveLeavesAReadOnlyFileAloneAndCreatesAMissingOne) {
   const std::string file = test::sampleColorFile(test::builtInSamples());
   load(file);
   store.removeScheme(0);
@@ -189,8 +190,10 @@ TEST_F(ColorStoreTest, SaveLeavesAFileItCannotReplaceAlone) {
   EXPECT_EQ(readFile(path), file);
 
   std::filesystem::remove(path);
-  EXPECT_FALSE(store.save());
-  EXPECT_FALSE(std::filesystem::exists(path));
+  ASSERT_TRUE(store.save());
+  const std::string written = readFile(path);
+  EXPECT_EQ(written.find("[DefaultScheme]"), std::string::npos);
+  EXPECT_NE(written.find("[WhiteBackgroundScheme]"), std::string::npos);
 }
 
 TEST_F(ColorStoreTest, SaveReplacesTheFileWithoutLeftovers) {

@@ -145,7 +145,8 @@ TEST_F(Frame, AFailingFieldKeepsThePage) {
   EXPECT_EQ(r->general.defaultLayer, 1);
 }
 
-// After OK every byte that no shown page owns is as the host left it.
+// After OK every byte that no shown page owns is as the host left it (the
+// colour pages own the palette area).
 TEST_F(Frame, OkKeepsEveryByteThePagesDoNotOwn) {
   auto r = validRecord(patternRecord());
   const OptionsRecord before = *r;
@@ -156,8 +157,9 @@ TEST_F(Frame, OkKeepsEveryByteThePagesDoNotOwn) {
     w.press("OK");
   });
   KVAux_GetOptions(r.get());
+  const size_t palette = offsetof(OptionsRecord, palette);
   for (size_t at : differingBytes(&before, r.get(), sizeof before))
-    ADD_FAILURE() << "byte " << at << " changed";
+    if (at < palette || at >= palette + sizeof(SchemePalette)) ADD_FAILURE() << "byte " << at << " changed";
 }
 
 TEST_F(Frame, TheRoundingModeIsRestored) {

@@ -326,10 +326,21 @@ void Window::choose(const QString& label, const QString& choice) {
   pump();
 }
 
-void Window::selectTree(const QString& path) {
+namespace {
+
+// The window's shown tree; report lists are tree widgets too, but without
+// root decoration.
+QTreeWidget* shownTree(QWidget* window) {
   QTreeWidget* tree = nullptr;
-  for (QTreeWidget* t : window_->findChildren<QTreeWidget*>())
-    if (t->isVisibleTo(window_)) tree = t;
+  for (QTreeWidget* t : window->findChildren<QTreeWidget*>())
+    if (t->isVisibleTo(window) && t->rootIsDecorated()) tree = t;
+  return tree;
+}
+
+}  // namespace
+
+void Window::selectTree(const QString& path) {
+  QTreeWidget* tree = shownTree(window_);
   if (!tree) {
     ADD_FAILURE() << "no tree in \"" << caption().toStdString() << "\"";
     return;
@@ -359,7 +370,7 @@ void Window::selectTree(const QString& path) {
 
 QStringList Window::treeItems() const {
   QStringList items;
-  for (QTreeWidget* t : window_->findChildren<QTreeWidget*>())
+  if (QTreeWidget* t = shownTree(window_))
     for (QTreeWidgetItemIterator it(t); *it; ++it)
       if (!(*it)->isHidden()) items << (*it)->text(0);
   return items;
@@ -469,6 +480,16 @@ void Window::clickRow(int listId, const QString& row, Qt::KeyboardModifiers modi
   if (!item) return;
   for (int c = 0; c < list->columnCount(); ++c)
     if (item->text(c) == row) return clickCell(listId, row, c, modifiers);
+}
+
+void Window::clickAt(int listId, const QString& row, double fraction) {
+  auto* list = qobject_cast<QTreeWidget*>(find(listId));
+  QTreeWidgetItem* item = list ? rowOf(list, row) : nullptr;
+  if (!item) return;
+  list->scrollToItem(item);
+  const QPoint at(int(list->viewport()->width() * fraction), list->visualItemRect(item).center().y());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  pump();
 }
 
 void Window::doubleClickCell(int listId, const QString& row, int column) {

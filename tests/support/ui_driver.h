@@ -86,6 +86,9 @@ class Window {
   // cells; clicks go where a person clicks, with Ctrl or Shift as given.
   void clickCell(int listId, const QString& row, int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   void clickRow(int listId, const QString& row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  // Clicks the row at `fraction` of the list's width without its scroll
+  // bar (0 the left edge, 1 the right one), whatever the columns.
+  void clickAt(int listId, const QString& row, double fraction);
   void doubleClickCell(int listId, const QString& row, int column = 0);
   // Starts an in-place edit of the cell with F2, types `text` and presses
   // Return.

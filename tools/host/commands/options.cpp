@@ -1,5 +1,7 @@
 // The options dialog, over a sample of the host's record whose Settings
 // file is the sample program folder's own.
+#include <QColor>
+
 #include <cstring>
 
 #include "commands/command_table.h"
@@ -13,6 +15,19 @@ OptionsWorkOffsetView* sampleViews() {
       {1, "Top", {}, 54}, {2, "Front", {}, 55}, {3, "Right", {}, 56}, {7, "Isometric", {}, 54}, {9, "Fixture A", {}, 57},
   };
   return views;
+}
+
+// A palette as the host's buffer holds one after start-up: 64 colours
+// around the colour wheel in four shades, and an entity colour for each slot.
+SchemePalette samplePalette() {
+  SchemePalette p{};
+  for (int i = 0; i < KVAUX_PALETTE_FILE_COLORS; ++i) {
+    const QColor c = QColor::fromHsv((i % 16) * 360 / 16, 255, 255 - (i / 16) * 50);
+    p.colors[i] = uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16;
+  }
+  p.MaxColors = KVAUX_PALETTE_FILE_COLORS;
+  for (int k = 0; k < KVAUX_PALETTE_ENTITY_COLORS; ++k) p.entityColors[k] = (k * 7) % KVAUX_PALETTE_FILE_COLORS;
+  return p;
 }
 
 OptionsRecord sampleOptions() {
@@ -62,6 +77,9 @@ OptionsRecord sampleOptions() {
   v.ShowShadows = 1;
   v.RenderingRefreshRate = 1;
   v.StlTolerance = 1.0;
+}
+
+  r.palette = samplePalette();
   std::strcpy(r.settingsPath, "./KELVANE.INI");
   return r;
 }
@@ -79,6 +97,8 @@ std::vector<Command> optionCommands() {
                         {"tree:Display/Snap And Grid"},
                         {"tree:Create/Chamfer"},
                         {"tree:Create/Surfaces/Fillet"},
+                        {"tree:Colors/Palette"},
+                        {"tree:Colors/System"},
                         {"tree:Files/Print"},
                         {"tree:Files/Plot"},
                         {"tree:Files/Plot", "Color 9"},
