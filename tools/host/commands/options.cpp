@@ -77,8 +77,6 @@ OptionsRecord sampleOptions() {
   v.ShowShadows = 1;
   v.RenderingRefreshRate = 1;
   v.StlTolerance = 1.0;
-}
-
   r.palette = samplePalette();
   std::strcpy(r.settingsPath, "./KELVANE.INI");
   return r;
