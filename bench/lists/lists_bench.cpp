@@ -2,7 +2,6 @@
 // final), "Layers" alone over 1,040 rows, and the small list dialogs.
 #include <kvaux/kvaux.h>
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -86,15 +85,10 @@ BENCHMARK(ViewsDialog)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  kvaux::bench::OkDriver::install();
-  // Warm: the first dialog of the process pays for fonts and styles.
-  char name[KVAUX_STYLE_NAME_SIZE] = "Warm";
-  int32_t number = 1;
-  KVAux_nGetStyleNameRef(name, &number);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return kvaux::bench::runOkDrivenBenchmarks(argc, argv, [] {
+    // Warm: the first dialog of the process pays for fonts and styles.
+    char name[KVAUX_STYLE_NAME_SIZE] = "Warm";
+    int32_t number = 1;
+    KVAux_nGetStyleNameRef(name, &number);
+  });
 }

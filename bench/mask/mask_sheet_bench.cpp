@@ -3,7 +3,6 @@
 // through OK.
 #include <kvaux/kvaux.h>
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -42,13 +41,8 @@ BENCHMARK(MaskSheet)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  kvaux::bench::OkDriver::install();
-  std::vector<MaskRecord> warm = masks();
-  KVAux_GetMaskSettings(warm.data(), nullptr, 0, nullptr, 0, nullptr);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return kvaux::bench::runOkDrivenBenchmarks(argc, argv, [] {
+    std::vector<MaskRecord> warm = masks();
+    KVAux_GetMaskSettings(warm.data(), nullptr, 0, nullptr, 0, nullptr);
+  });
 }

@@ -5,6 +5,9 @@
 #include <QEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 namespace kvaux::bench {
 namespace {
@@ -42,6 +45,17 @@ bool OkDriver::eventFilter(QObject* watched, QEvent* event) {
       },
       Qt::QueuedConnection);
   return false;
+}
+
+int runOkDrivenBenchmarks(int argc, char** argv, const std::function<void()>& prepare) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  OkDriver::install();
+  if (prepare) prepare();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
 }
 
 }  // namespace kvaux::bench

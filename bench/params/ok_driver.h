@@ -3,6 +3,8 @@
 // benchmark measures the call from the export to the painted dialog and back.
 #include <QObject>
 
+#include <functional>
+
 namespace kvaux::bench {
 
 class OkDriver : public QObject {
@@ -14,5 +16,11 @@ class OkDriver : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// The main() of a benchmark program whose dialogs close with OK: the
+// offscreen platform unless one is chosen, the application, the OK driver,
+// then `prepare` (warm-up calls, benchmarks registered at run time), then
+// the benchmarks.
+int runOkDrivenBenchmarks(int argc, char** argv, const std::function<void()>& prepare = {});
 
 }  // namespace kvaux::bench

@@ -2,7 +2,6 @@
 // application exists and each dialog has been shown once before timing.
 #include <kvaux/kvaux.h>
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -161,15 +160,10 @@ void openAndOk(benchmark::State& state, const std::function<int(Storage&)>& call
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  kvaux::bench::OkDriver::install();
-  for (const auto& [name, call] : members())
-    benchmark::RegisterBenchmark((std::string("OpenAndOk/") + name).c_str(), [call](benchmark::State& s) {
-      openAndOk(s, call);
-    })->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return kvaux::bench::runOkDrivenBenchmarks(argc, argv, [] {
+    for (const auto& [name, call] : members())
+      benchmark::RegisterBenchmark((std::string("OpenAndOk/") + name).c_str(), [call](benchmark::State& s) {
+        openAndOk(s, call);
+      })->Unit(benchmark::kMillisecond);
+  });
 }

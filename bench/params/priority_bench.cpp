@@ -7,7 +7,6 @@
 // where the system refuses it.
 #include <kvaux/kvaux.h>
 
-#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -97,12 +96,4 @@ BENCHMARK(EllipseAgainstBareDialog)->Arg(0)->Arg(1)->Iterations(300)->Unit(bench
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  kvaux::bench::OkDriver::install();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return kvaux::bench::runOkDrivenBenchmarks(argc, argv); }

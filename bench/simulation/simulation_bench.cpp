@@ -3,7 +3,6 @@
 // through the real display module, and the scene alone.
 #include <kvaux/kvaux.hpp>
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -58,43 +57,38 @@ void sceneAlone(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  kvaux::bench::OkDriver::install();
-  const auto add = [](const char* name, std::function<int()> call) {
-    benchmark::RegisterBenchmark(name, [call](benchmark::State& s) { openAndOk(s, call); })
-        ->Unit(benchmark::kMillisecond);
-  };
-  add("OpenAndOk/Backplot", [] {
-    BackplotSettingsRecord r = backplot(3);
-    return KVAux_GetBackplotSettings(&r);
+  return kvaux::bench::runOkDrivenBenchmarks(argc, argv, [] {
+    const auto add = [](const char* name, std::function<int()> call) {
+      benchmark::RegisterBenchmark(name, [call](benchmark::State& s) { openAndOk(s, call); })
+          ->Unit(benchmark::kMillisecond);
+    };
+    add("OpenAndOk/Backplot", [] {
+      BackplotSettingsRecord r = backplot(3);
+      return KVAux_GetBackplotSettings(&r);
+    });
+    add("OpenAndOk/Backplot1000Tools", [] {
+      BackplotSettingsRecord r = backplot(1000);
+      return KVAux_GetBackplotSettings(&r);
+    });
+    add("OpenAndOk/ShadeOptions", [] {
+      ShadeOptionsRecord r = shadeOptions();
+      return KVAux_nGetShadeOptions(&r);
+    });
+    add("OpenAndOk/SlicePreviewInfo", [] {
+      SlicePreviewInfo info{{}, 40};
+      return KVAux_nGetSlicePreviewInfo(100, 100, &info);
+    });
+    add("OpenAndOk/MaterialExtBox", [] {
+      MaterialExtentsRecord r{{0, 0, 0}, {10, 5, 2}, {-1, -1, -1}, {11, 6, 3}, 1, 1};
+      return KVAux_nGetMaterialExtBox(&r);
+    });
+    add("OpenAndOk/ColorRainfall", [] {
+      RainfallColorsRecord colors{4, 1, 14};
+      int32_t curves = 10;
+      double tolerance = 0.01;
+      return KVAux_nGetColorRainfall(&colors, &curves, &tolerance);
+    });
+    benchmark::RegisterBenchmark("PreviewFrame/300x300", previewFrame)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PreviewScene/300x300", sceneAlone)->Unit(benchmark::kMillisecond);
   });
-  add("OpenAndOk/Backplot1000Tools", [] {
-    BackplotSettingsRecord r = backplot(1000);
-    return KVAux_GetBackplotSettings(&r);
-  });
-  add("OpenAndOk/ShadeOptions", [] {
-    ShadeOptionsRecord r = shadeOptions();
-    return KVAux_nGetShadeOptions(&r);
-  });
-  add("OpenAndOk/SlicePreviewInfo", [] {
-    SlicePreviewInfo info{{}, 40};
-    return KVAux_nGetSlicePreviewInfo(100, 100, &info);
-  });
-  add("OpenAndOk/MaterialExtBox", [] {
-    MaterialExtentsRecord r{{0, 0, 0}, {10, 5, 2}, {-1, -1, -1}, {11, 6, 3}, 1, 1};
-    return KVAux_nGetMaterialExtBox(&r);
-  });
-  add("OpenAndOk/ColorRainfall", [] {
-    RainfallColorsRecord colors{4, 1, 14};
-    int32_t curves = 10;
-    double tolerance = 0.01;
-    return KVAux_nGetColorRainfall(&colors, &curves, &tolerance);
-  });
-  benchmark::RegisterBenchmark("PreviewFrame/300x300", previewFrame)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("PreviewScene/300x300", sceneAlone)->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
 }

@@ -2,7 +2,6 @@
 // the application exists and each dialog has been shown once before timing.
 #include <kvaux/kvaux.hpp>
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -38,12 +37,4 @@ BENCHMARK(ReadSolidworksOpenAndOk)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  kvaux::bench::OkDriver::install();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return kvaux::bench::runOkDrivenBenchmarks(argc, argv); }
