@@ -1,20 +1,10 @@
 #pragma once
-#include <sched.h>
 
 namespace kvaux::platform {
 
-// Raises the calling thread (the host's user-interface thread, the one that
-// runs the modal loop) to the high priority class for the scope's lifetime
-// and puts back exactly what was read. The system may refuse the raise (an
-// unprivileged process); that is harmless.
-//
-// The high class is the lowest real-time round-robin priority: like the
-// desktop platform's class it runs the loop before every normal thread,
-// and leaving it costs nothing. Where the real-time policy is refused but a
-// lower nice value is allowed, the thread gets kHighPriorityNice instead;
-// going back from there may wait a few milliseconds, because the scheduler
-// makes a thread that ran at a higher weight repay that time at its normal
-// weight.
+// Raises the process to the high priority class for its lifetime and puts
+// back exactly what was read. The system may refuse the raise (an
+// unprivileged process cannot lower its nice value); that is harmless.
 class HighPriorityScope {
  public:
   HighPriorityScope();
@@ -23,15 +13,11 @@ class HighPriorityScope {
   HighPriorityScope& operator=(const HighPriorityScope&) = delete;
 
  private:
-  enum class Raise { None, RealTime, Nice };
-  Raise raise_ = Raise::None;
-  int savedPolicy_ = SCHED_OTHER;
-  sched_param savedParam_{};
-  int savedNice_ = 0;
+  int savedNice_;
+  bool valid_;
 };
 
-// The nice value that stands for the high priority class where the
-// real-time policy is refused.
+// The nice value that stands for the high priority class.
 inline constexpr int kHighPriorityNice = -10;
 
 // Whether the calling thread runs at the high priority class.
