@@ -24,7 +24,7 @@ void check(bool ok) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const IniDocument doc = IniDocument::parse(text);
+  const IniDocument doc = IniDocument::parse(std::string(text));
 
   kvaux::ColorStore store;
   SchemePalette host{};

@@ -21,26 +21,26 @@ void check(bool ok) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  IniDocument doc = IniDocument::parse(text);
+  IniDocument doc = IniDocument::parse(std::string(text));
   check(doc.serialize() == text);
 
   auto names = doc.sectionNames();
   for (const auto& name : names) {
-    for (const auto& [key, value] : doc.section(name)) check(doc.find(name, key) != nullptr);
+    for (const auto& [key, value] : doc.section(name)) check(doc.find(name, key).has_value());
   }
 
   IniDocument edited = doc;
   const std::string target = names.empty() ? "Fuzz" : names.front();
   edited.set(target, "FuzzKey", "fuzz value");
   IniDocument reread = IniDocument::parse(edited.serialize());
-  const std::string* value = reread.find(target, "FuzzKey");
+  const auto value = reread.find(target, "FuzzKey");
   check(value && *value == "fuzz value");
   for (std::size_t i = 1; i < names.size(); ++i) check(reread.section(names[i]) == doc.section(names[i]));
 
   if (!names.empty()) {
     IniDocument removed = doc;
     removed.removeSection(names.back());
-    check(IniDocument::parse(removed.serialize()).find(names.back(), "FuzzKey") == nullptr);
+    check(IniDocument::parse(removed.serialize()).find(names.back(), "FuzzKey") == std::nullopt);
   }
   return 0;
 }

@@ -1,17 +1,30 @@
 // Start-up of the hotkey store: KVAux_HotkeysInitFromPath on a HOTKEYS.INI of
-// 10 schemes that bind every command (a quarter of them twice), with the file
-// already parsed by an earlier call and freshly rewritten by another program.
+// 10 schemes that bind every command (a quarter of them twice), as the first
+// call of a fresh process (the host's real case), with the file already
+// parsed by an earlier call and freshly rewritten by another program.
 #include <kvaux/kvaux.hpp>
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "first_call.h"
 #include "hotkey_file.h"
 
 namespace {
 
 using kvaux::bench::HotkeyFile;
+
+void hotkeysInit(const char* folder) {
+  std::list<HotkeyBinding> bindings;
+  KVAux_HotkeysInitFromPath(folder, &bindings);
+}
+
+void InitFromPathFirstCallInFreshProcess(benchmark::State& state) {
+  HotkeyFile file;
+  kvaux::bench::measureFirstCalls(state, file.folder());
+}
+BENCHMARK(InitFromPathFirstCallInFreshProcess)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 void InitFromPathCached(benchmark::State& state) {
   HotkeyFile file;
@@ -41,4 +54,4 @@ BENCHMARK(InitFromPathRewritten)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return kvaux::bench::firstCallMain(argc, argv, hotkeysInit); }

@@ -20,7 +20,7 @@ using profile::IniDocument;
 // A value as the profile functions read it: trimmed, without enclosing
 // quotes; nothing when the key is missing.
 std::optional<std::string_view> valueOf(const IniDocument& doc, std::string_view section, std::string_view key) {
-  const std::string* v = doc.find(section, key);
+  const auto v = doc.find(section, key);
   if (!v) return std::nullopt;
   return profile::unquote(*v);
 }

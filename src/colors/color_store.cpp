@@ -14,9 +14,9 @@ namespace kvaux {
 
 void ColorStore::load(const std::string& path, SchemePalette* hostPalette) {
   filePath_ = path;
-  const profile::LoadedFile loaded = profile::loadFile(path);
-  const std::string_view text = loaded.status == profile::LoadStatus::Loaded ? loaded.content : std::string_view();
-  load(profile::IniDocument::parse(text), hostPalette);
+  profile::LoadedFile loaded = profile::loadFile(path);
+  if (loaded.status != profile::LoadStatus::Loaded) loaded.content.clear();
+  load(profile::IniDocument::parse(std::move(loaded.content)), hostPalette);
 }
 
 void ColorStore::load(const profile::IniDocument& doc, SchemePalette* hostPalette) {

@@ -8,7 +8,7 @@ void readKeys(const std::string& file, std::vector<KeyQuery>& queries) {
   if (file.empty()) return;
   profile::ProfileCache::instance().read(file, [&](const profile::IniDocument& doc) {
     for (KeyQuery& q : queries) {
-      const std::string* v = doc.find(q.section, q.key);
+      const auto v = doc.find(q.section, q.key);
       q.value = v ? std::optional<std::string>(std::string(profile::unquote(*v))) : std::nullopt;
     }
     return 0;

@@ -1,6 +1,9 @@
 #include "platform/ini_document.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <stdexcept>
 
 namespace kvaux::profile {
 namespace {
@@ -26,22 +29,53 @@ std::string_view lineEndText(LineEnd end) {
   return "\n";
 }
 
-}  // namespace
+// Where `c` next occurs in `text` from `from` on; the text's size when not.
+std::size_t next(std::string_view text, std::size_t from, char c) {
+  const void* hit = std::memchr(text.data() + from, c, text.size() - from);
+  return hit ? std::size_t(static_cast<const char*>(hit) - text.data()) : text.size();
+}
 
-std::size_t NoCaseHash::operator()(std::string_view s) const noexcept {
-  std::size_t h = 14695981039346656037ull;
+// At most one more than the line endings: CR, LF and CR LF each end a line.
+std::size_t countLines(std::string_view text) {
+  std::size_t lines = 1;
+  for (std::size_t i = next(text, 0, '\n'); i < text.size(); i = next(text, i + 1, '\n')) ++lines;
+  for (std::size_t i = next(text, 0, '\r'); i < text.size(); i = next(text, i + 1, '\r'))
+    lines += i + 1 == text.size() || text[i + 1] != '\n';
+  return lines;
+}
+
+std::uint64_t noCaseHash(std::string_view s) {
+  std::uint64_t h = 14695981039346656037ull;
   for (char c : s) h = (h ^ static_cast<unsigned char>(lower(c))) * 1099511628211ull;
   return h;
 }
+
+std::uint32_t finish(std::uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdull;
+  h ^= h >> 33;
+  return static_cast<std::uint32_t>(h);
+}
+
+std::uint32_t sectionHash(std::string_view name) { return finish(noCaseHash(name)); }
+
+std::uint32_t keyHash(std::uint32_t section, std::string_view key) {
+  return finish(noCaseHash(key) ^ (std::uint64_t(section) + 1) * 0x9e3779b97f4a7c15ull);
+}
+
+void checkSize(std::size_t size) {
+  if (size > IniDocument::kMaxTextSize) throw std::length_error("INI document larger than 2 GiB");
+}
+
+}  // namespace
 
 bool NoCaseEqual::operator()(std::string_view a, std::string_view b) const noexcept {
   return a.size() == b.size() &&
          std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
 }
 
-IniLine parseLine(std::string text, LineEnd end) {
+IniLine parseLine(std::string_view text) {
   IniLine line;
-  line.end = end;
   std::string_view t = trim(text);
   if (!t.empty() && t.front() == '[') {
     auto close = t.find(']');
@@ -57,7 +91,6 @@ IniLine parseLine(std::string text, LineEnd end) {
       line.value = trim(t.substr(eq + 1));
     }
   }
-  line.text = std::move(text);
   return line;
 }
 
@@ -67,106 +100,173 @@ std::string_view unquote(std::string_view value) {
   return value;
 }
 
-IniDocument IniDocument::parse(std::string_view text) {
+IniDocument IniDocument::parse(std::string text) {
+  checkSize(text.size());
   IniDocument doc;
-  if (text.starts_with(kBom)) {
+  doc.text_ = std::move(text);
+  const std::string_view all = doc.text_;
+  std::size_t pos = 0;
+  if (all.starts_with(kBom)) {
     doc.bom_ = true;
-    text.remove_prefix(kBom.size());
+    pos = kBom.size();
   }
-  // Sized once: a vector grown by doubling maps and gives back ever larger
-  // blocks, each first touched page a fault on a fresh process's first read.
-  std::size_t lineCount = 1;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    lineCount += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+  // Sized once: blocks grown by doubling are mapped and given back, each
+  // first touched page a fault on a fresh process's first read.
+  const std::size_t lineCount = countLines(all.substr(pos));
   doc.lines_.reserve(lineCount);
+  doc.clearIndex(lineCount);
   bool sawEnding = false;
-  while (!text.empty()) {
-    const auto stop = text.find_first_of("\r\n");
-    const bool ended = stop != std::string_view::npos;
+  std::size_t lf = next(all, pos, '\n'), cr = next(all, pos, '\r');
+  while (pos < all.size()) {
+    if (lf < pos) lf = next(all, pos, '\n');
+    if (cr < pos) cr = next(all, pos, '\r');
+    const std::size_t stop = std::min(lf, cr);
+    const bool ended = stop < all.size();
     LineEnd end = LineEnd::LF;
-    std::size_t next = text.size();
+    std::size_t following = all.size();
     if (ended) {
-      end = text[stop] == '\n' ? LineEnd::LF : text.substr(stop, 2) == "\r\n" ? LineEnd::CRLF : LineEnd::CR;
-      next = stop + (end == LineEnd::CRLF ? 2 : 1);
+      end = stop == lf ? LineEnd::LF : lf == stop + 1 && lf < all.size() ? LineEnd::CRLF : LineEnd::CR;
+      following = stop + (end == LineEnd::CRLF ? 2 : 1);
       if (!sawEnding) doc.newLineEnd_ = end;
       sawEnding = true;
     }
-    doc.lines_.push_back(parseLine(std::string(text.substr(0, stop)), end));
+    const IniLine parts = parseLine(all.substr(pos, stop - pos));
+    doc.lines_.push_back({std::uint32_t(pos), std::uint32_t(stop - pos), parts.kind, end});
+    doc.indexLine(doc.lines_.size() - 1, parts);
     doc.finalNewline_ = ended;
-    text.remove_prefix(next);
+    pos = following;
   }
-  doc.reindex();
+  doc.finishIndex();
   return doc;
 }
 
 std::string IniDocument::serialize() const {
   std::size_t size = bom_ ? kBom.size() : 0;
-  for (const auto& l : lines_) size += l.text.size() + 2;
+  for (const Line& l : lines_) size += l.length + 2;
   std::string out;
   out.reserve(size);
   if (bom_) out += kBom;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    out += lines_[i].text;
+    out += lineText(lines_[i]);
     if (i + 1 < lines_.size() || finalNewline_) out += lineEndText(lines_[i].end);
   }
   return out;
 }
 
-void IniDocument::reindex() {
-  sections_.clear();
-  SectionIndex* current = nullptr;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const IniLine& l = lines_[i];
-    if (l.kind == IniLine::Kind::Section) {
-      if (current) current->end = i;
-      auto [it, fresh] = sections_.try_emplace(l.name);
-      // A later section of the same name is shadowed by the first one.
-      current = fresh ? &it->second : nullptr;
-      if (current) current->header = i;
-    } else if (l.kind == IniLine::Kind::Key && current) {
-      current->keys.try_emplace(l.name, i);
-    }
+IniLine IniDocument::parsed(std::size_t line) const { return parseLine(lineText(lines_[line])); }
+
+template <class Matches>
+std::size_t IniDocument::probe(std::uint32_t hash, Matches matches) const {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (slot.target == kFreeSlot || (slot.hash == hash && matches(slot.target))) return i;
   }
-  if (current) current->end = lines_.size();
 }
 
-const IniDocument::SectionIndex* IniDocument::findSection(std::string_view name) const {
-  auto it = sections_.find(trim(name));
-  return it == sections_.end() ? nullptr : &it->second;
+void IniDocument::clearIndex(std::size_t lines) {
+  sections_.clear();
+  slots_.assign(lines == 0 ? 0 : std::bit_ceil(lines + lines / 2 + 1), Slot{});
+  indexingKeys_ = false;
 }
 
-const std::string* IniDocument::find(std::string_view section, std::string_view key) const {
-  key = trim(key);
-  const SectionIndex* s = findSection(section);
-  if (!s) return nullptr;
-  auto k = s->keys.find(key);
-  return k == s->keys.end() ? nullptr : &lines_[k->second].value;
+void IniDocument::indexLine(std::size_t line, const IniLine& parts) {
+  if (parts.kind == IniLine::Kind::Section) {
+    if (indexingKeys_) sections_.back().end = std::uint32_t(line);
+    const std::uint32_t hash = sectionHash(parts.name);
+    Slot& slot = slots_[probe(hash, [&](std::uint32_t target) {
+      return (target & kSectionSlot) && NoCaseEqual{}(name(sections_[target & ~kSectionSlot]), parts.name);
+    })];
+    // A later section of the same name is shadowed by the first one.
+    indexingKeys_ = slot.target == kFreeSlot;
+    if (!indexingKeys_) return;
+    slot = {hash, std::uint32_t(sections_.size()) | kSectionSlot};
+    const std::size_t nameOffset = std::size_t(parts.name.data() - text_.data()) - lines_[line].start;
+    // Open until the next header.
+    sections_.push_back({std::uint32_t(line), UINT32_MAX, std::uint32_t(nameOffset), std::uint32_t(parts.name.size())});
+  } else if (parts.kind == IniLine::Kind::Key && indexingKeys_) {
+    const std::uint32_t section = std::uint32_t(sections_.size() - 1);
+    const std::uint32_t hash = keyHash(section, parts.name);
+    Slot& slot = slots_[probe(hash, [&](std::uint32_t target) {
+      return !(target & kSectionSlot) && target > sections_[section].header &&
+             NoCaseEqual{}(parsed(target).name, parts.name);
+    })];
+    if (slot.target == kFreeSlot) slot = {hash, std::uint32_t(line)};
+  }
+}
+
+void IniDocument::finishIndex() {
+  if (indexingKeys_) sections_.back().end = std::uint32_t(lines_.size());
+  indexingKeys_ = false;
+}
+
+void IniDocument::reindex() {
+  clearIndex(lines_.size());
+  for (std::size_t i = 0; i < lines_.size(); ++i)
+    if (lines_[i].kind != IniLine::Kind::Other) indexLine(i, parsed(i));
+  finishIndex();
+  dropDeadText();
+}
+
+std::optional<std::uint32_t> IniDocument::findSection(std::string_view name) const {
+  if (slots_.empty()) return std::nullopt;
+  name = trim(name);
+  const Slot& slot = slots_[probe(sectionHash(name), [&](std::uint32_t target) {
+    return (target & kSectionSlot) && NoCaseEqual{}(this->name(sections_[target & ~kSectionSlot]), name);
+  })];
+  if (slot.target == kFreeSlot) return std::nullopt;
+  return slot.target & ~kSectionSlot;
+}
+
+std::optional<std::pair<std::uint32_t, IniLine>> IniDocument::findKey(std::uint32_t section,
+                                                                       std::string_view key) const {
+  const Section& s = sections_[section];
+  IniLine parts;
+  const Slot& slot = slots_[probe(keyHash(section, key), [&](std::uint32_t target) {
+    if ((target & kSectionSlot) || target <= s.header || target >= s.end) return false;
+    parts = parsed(target);
+    return NoCaseEqual{}(parts.name, key);
+  })];
+  if (slot.target == kFreeSlot) return std::nullopt;
+  return std::pair{slot.target, parts};
+}
+
+std::optional<std::string_view> IniDocument::find(std::string_view section, std::string_view key) const {
+  const auto s = findSection(section);
+  if (!s) return std::nullopt;
+  const auto k = findKey(*s, trim(key));
+  if (!k) return std::nullopt;
+  return k->second.value;
 }
 
 std::vector<IniDocument::Entry> IniDocument::section(std::string_view name) const {
   std::vector<Entry> out;
-  if (const SectionIndex* s = findSection(name)) {
-    for (std::size_t i = s->header + 1; i < s->end; ++i)
-      if (lines_[i].kind == IniLine::Kind::Key) out.emplace_back(lines_[i].name, lines_[i].value);
+  if (const auto s = findSection(name)) {
+    for (std::size_t i = sections_[*s].header + 1; i < sections_[*s].end; ++i) {
+      if (lines_[i].kind != IniLine::Kind::Key) continue;
+      const IniLine l = parsed(i);
+      out.emplace_back(l.name, l.value);
+    }
   }
   return out;
 }
 
-bool IniDocument::holdsContent(const IniLine& line) {
-  if (line.kind == IniLine::Kind::Key) return true;
-  std::string_view t = trim(line.text);
-  return line.kind == IniLine::Kind::Other && !t.empty() && t.front() != ';';
+bool IniDocument::holdsContent(std::size_t line) const {
+  if (lines_[line].kind == IniLine::Kind::Key) return true;
+  std::string_view t = trim(lineText(lines_[line]));
+  return lines_[line].kind == IniLine::Kind::Other && !t.empty() && t.front() != ';';
 }
 
 std::vector<std::string> IniDocument::sectionLines(std::string_view name) const {
   std::vector<std::string> out;
-  if (const SectionIndex* s = findSection(name)) {
-    for (std::size_t i = s->header + 1; i < s->end; ++i) {
-      const IniLine& l = lines_[i];
-      if (l.kind == IniLine::Kind::Key)
-        out.push_back(l.name + "=" + l.value);
-      else if (holdsContent(l))
-        out.emplace_back(trim(l.text));
+  if (const auto s = findSection(name)) {
+    for (std::size_t i = sections_[*s].header + 1; i < sections_[*s].end; ++i) {
+      if (lines_[i].kind == IniLine::Kind::Key) {
+        const IniLine l = parsed(i);
+        out.push_back(std::string(l.name) + "=" + std::string(l.value));
+      } else if (holdsContent(i)) {
+        out.emplace_back(trim(lineText(lines_[i])));
+      }
     }
   }
   return out;
@@ -174,67 +274,93 @@ std::vector<std::string> IniDocument::sectionLines(std::string_view name) const 
 
 std::vector<std::string> IniDocument::sectionNames() const {
   std::vector<std::string> out;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    if (lines_[i].kind != IniLine::Kind::Section) continue;
-    if (findSection(lines_[i].name)->header == i) out.push_back(lines_[i].name);
-  }
+  out.reserve(sections_.size());
+  for (const Section& s : sections_) out.emplace_back(name(s));
   return out;
 }
 
-IniLine IniDocument::makeLine(std::string text) const { return parseLine(std::move(text), newLineEnd_); }
+IniDocument::Line IniDocument::makeLine(std::string_view text) {
+  checkSize(text_.size() + text.size());
+  const Line line{std::uint32_t(text_.size()), std::uint32_t(text.size()), parseLine(text).kind, newLineEnd_};
+  text_ += text;
+  return line;
+}
 
-std::size_t IniDocument::insertionPoint(const SectionIndex& s) const {
+void IniDocument::replaceText(Line& line, std::string_view text) {
+  deadText_ += line.length;
+  const LineEnd end = line.end;
+  line = makeLine(text);
+  line.end = end;
+  dropDeadText();
+}
+
+void IniDocument::dropDeadText() {
+  if (deadText_ <= 4096 || deadText_ * 2 <= text_.size()) return;
+  std::string live;
+  live.reserve(text_.size() - deadText_);
+  for (Line& l : lines_) {
+    const std::uint32_t start = std::uint32_t(live.size());
+    live += lineText(l);
+    l.start = start;
+  }
+  text_ = std::move(live);
+  deadText_ = 0;
+}
+
+std::size_t IniDocument::insertionPoint(const Section& s) const {
   std::size_t at = s.header + 1;
   for (std::size_t i = s.header + 1; i < s.end; ++i)
-    if (holdsContent(lines_[i])) at = i + 1;
+    if (holdsContent(i)) at = i + 1;
   return at;
 }
 
-void IniDocument::insertLines(std::size_t at, std::vector<IniLine> lines) {
+void IniDocument::insertLines(std::size_t at, const std::vector<Line>& lines) {
+  checkSize(lines_.size() + lines.size());
   // The line that used to be last gets a line ending when lines follow it.
   if (at == lines_.size()) {
     if (!lines_.empty() && !finalNewline_) lines_.back().end = newLineEnd_;
     finalNewline_ = true;
   }
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(lines.begin()),
-                std::make_move_iterator(lines.end()));
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), lines.begin(), lines.end());
   reindex();
 }
 
 void IniDocument::eraseLines(std::size_t first, std::size_t last) {
   // Lines that remain before an erased tail all had line endings.
   if (last == lines_.size()) finalNewline_ = true;
+  for (std::size_t i = first; i < last; ++i) deadText_ += lines_[i].length;
   lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(first), lines_.begin() + static_cast<std::ptrdiff_t>(last));
 }
 
 bool IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
   section = trim(section);
   key = trim(key);
-  std::string text = std::string(key) + "=" + std::string(value);
-  const SectionIndex* s = findSection(section);
+  const std::string text = std::string(key) + "=" + std::string(value);
+  const auto s = findSection(section);
   if (!s) {
-    insertLines(lines_.size(), {makeLine("[" + std::string(section) + "]"), makeLine(std::move(text))});
+    insertLines(lines_.size(), {makeLine("[" + std::string(section) + "]"), makeLine(text)});
     return true;
   }
-  auto k = s->keys.find(key);
-  if (k == s->keys.end()) {
-    insertLines(insertionPoint(*s), {makeLine(std::move(text))});
+  const auto k = findKey(*s, key);
+  if (!k) {
+    insertLines(insertionPoint(sections_[*s]), {makeLine(text)});
     return true;
   }
-  IniLine& line = lines_[k->second];
-  if (line.value == trim(value)) return false;
+  const auto [line, old] = *k;
+  if (old.value == trim(value)) return false;
   // The stored spelling of the key name is kept.
-  line = parseLine(line.name + "=" + std::string(value), line.end);
+  replaceText(lines_[line], std::string(old.name) + "=" + std::string(value));
   return true;
 }
 
 bool IniDocument::removeKey(std::string_view section, std::string_view key) {
   key = trim(key);
-  const SectionIndex* s = findSection(section);
-  if (!s || !s->keys.contains(key)) return false;
+  const auto s = findSection(section);
+  if (!s || !findKey(*s, key)) return false;
   // Every line of the key goes, so a duplicate further down cannot resurface.
-  for (std::size_t i = s->end; i-- > s->header + 1;)
-    if (lines_[i].kind == IniLine::Kind::Key && NoCaseEqual{}(lines_[i].name, key)) eraseLines(i, i + 1);
+  const Section found = sections_[*s];
+  for (std::size_t i = found.end; i-- > found.header + 1;)
+    if (lines_[i].kind == IniLine::Kind::Key && NoCaseEqual{}(parsed(i).name, key)) eraseLines(i, i + 1);
   reindex();
   return true;
 }
@@ -244,7 +370,7 @@ bool IniDocument::removeSection(std::string_view section) {
   if (!findSection(section)) return false;
   // Every section of the name goes, so a duplicate cannot resurface.
   for (std::size_t i = lines_.size(); i-- > 0;) {
-    if (lines_[i].kind != IniLine::Kind::Section || !NoCaseEqual{}(lines_[i].name, section)) continue;
+    if (lines_[i].kind != IniLine::Kind::Section || !NoCaseEqual{}(parsed(i).name, section)) continue;
     std::size_t end = i + 1;
     while (end < lines_.size() && lines_[end].kind != IniLine::Kind::Section) ++end;
     eraseLines(i, end);
@@ -262,25 +388,26 @@ bool IniDocument::replaceSection(std::string_view section, const std::vector<Ent
 
 bool IniDocument::replaceSectionLines(std::string_view section, const std::vector<std::string>& texts) {
   section = trim(section);
-  std::vector<IniLine> lines;
-  lines.reserve(texts.size());
-  for (const std::string& text : texts) lines.push_back(makeLine(text));
-  const SectionIndex* s = findSection(section);
+  const auto s = findSection(section);
+  std::vector<Line> lines;
+  lines.reserve(texts.size() + 1);
   if (!s) {
-    lines.insert(lines.begin(), makeLine("[" + std::string(section) + "]"));
-    insertLines(lines_.size(), std::move(lines));
+    lines.push_back(makeLine("[" + std::string(section) + "]"));
+    for (const std::string& t : texts) lines.push_back(makeLine(t));
+    insertLines(lines_.size(), lines);
     return true;
   }
   // The old lines and anything between them go; comments and blank lines
   // after the last of them stay where they are.
-  std::size_t first = s->header + 1;
-  std::size_t last = insertionPoint(*s);
-  bool same = last - first == lines.size() &&
-              std::equal(lines.begin(), lines.end(), lines_.begin() + static_cast<std::ptrdiff_t>(first),
-                         [](const IniLine& a, const IniLine& b) { return a.text == b.text; });
+  const std::size_t first = sections_[*s].header + 1;
+  const std::size_t last = insertionPoint(sections_[*s]);
+  const bool same = last - first == texts.size() &&
+                    std::equal(texts.begin(), texts.end(), lines_.begin() + static_cast<std::ptrdiff_t>(first),
+                               [&](const std::string& t, const Line& l) { return t == lineText(l); });
   if (same) return false;
+  for (const std::string& t : texts) lines.push_back(makeLine(t));
   eraseLines(first, last);
-  insertLines(first, std::move(lines));
+  insertLines(first, lines);
   return true;
 }
 

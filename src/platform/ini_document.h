@@ -1,12 +1,18 @@
 #pragma once
-// One INI file held line by line: lookups go through an index of the first
-// section of each name and the first key of each name in it, and edits touch
-// only the lines they change, so writing the file back keeps every other
-// line, comment, blank line and line ending byte for byte.
+// One INI file held as its own text: each line is a span of that text, and
+// lookups go through one flat index of the first section of each name and
+// the first key of each name in it. Edits append their new lines to the text
+// and touch only the lines they change, so writing the file back keeps every
+// other line, comment, blank line and line ending byte for byte.
+//
+// A parsed file takes three blocks of memory however many lines it has (the
+// text, the line spans, the index), not an allocation per line or key: on a
+// fresh process's first read each new page is a fault, and those dominated.
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,20 +21,15 @@ namespace kvaux::profile {
 // How a line ends; CR, LF and CR LF all end a line.
 enum class LineEnd : unsigned char { LF, CRLF, CR };
 
+// One line's parts, as views into the text it was parsed from.
 struct IniLine {
   enum class Kind : unsigned char { Other, Section, Key };
   Kind kind = Kind::Other;
-  LineEnd end = LineEnd::LF;
-  std::string text;    // the line as stored, without its line ending
-  std::string name;    // trimmed section or key name
-  std::string value;   // trimmed value of a key, quotes kept
+  std::string_view name;   // trimmed section or key name
+  std::string_view value;  // trimmed value of a key, quotes kept
 };
 
-// ASCII case-insensitive hashing and comparison for section and key names.
-struct NoCaseHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const noexcept;
-};
+// ASCII case-insensitive comparison for section and key names.
 struct NoCaseEqual {
   using is_transparent = void;
   bool operator()(std::string_view a, std::string_view b) const noexcept;
@@ -38,11 +39,16 @@ class IniDocument {
  public:
   using Entry = std::pair<std::string, std::string>;
 
-  static IniDocument parse(std::string_view text);
+  // Lines are addressed with 31-bit offsets: parsing a larger text, or an
+  // edit that would grow the document past it, throws std::length_error.
+  static constexpr std::size_t kMaxTextSize = INT32_MAX;
+
+  static IniDocument parse(std::string text);
   std::string serialize() const;
 
-  // The trimmed value of the key, quotes kept; null when the key is missing.
-  const std::string* find(std::string_view section, std::string_view key) const;
+  // The trimmed value of the key, quotes kept; nothing when the key is
+  // missing. The view lasts until the document is edited or destroyed.
+  std::optional<std::string_view> find(std::string_view section, std::string_view key) const;
   std::vector<Entry> section(std::string_view name) const;
   // Every line of the section as the platform lists it: "name=value" for a
   // key (both trimmed, quotes kept), the trimmed text of a line without
@@ -58,31 +64,74 @@ class IniDocument {
   bool replaceSectionLines(std::string_view section, const std::vector<std::string>& lines);
 
  private:
-  using NameMap = std::unordered_map<std::string, std::size_t, NoCaseHash, NoCaseEqual>;
-  struct SectionIndex {
-    std::size_t header = 0;  // line of the "[name]" header
-    std::size_t end = 0;     // line after the section's last line
-    NameMap keys;            // first line of each key name
+  // Offsets, never pointers: they stay valid when the text grows or the
+  // document is copied.
+  struct Line {
+    std::uint32_t start = 0;   // first byte in text_
+    std::uint32_t length = 0;  // without the line ending
+    IniLine::Kind kind = IniLine::Kind::Other;
+    LineEnd end = LineEnd::LF;
   };
+  struct Section {
+    std::uint32_t header = 0;  // line of the "[name]" header
+    std::uint32_t end = 0;     // line after the section's last line
+    std::uint32_t nameOffset = 0, nameLength = 0;  // the trimmed name within the header
+  };
+  // One slot of the open-addressing index. A section's slot refers to its
+  // entry in sections_ (marked by kSectionSlot); a key's slot to its line.
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t target = kFreeSlot;
+  };
+  static constexpr std::uint32_t kFreeSlot = UINT32_MAX;
+  static constexpr std::uint32_t kSectionSlot = 0x80000000u;
 
-  const SectionIndex* findSection(std::string_view name) const;
-  std::size_t insertionPoint(const SectionIndex& s) const;
-  IniLine makeLine(std::string text) const;
+  std::string_view lineText(const Line& line) const {
+    return std::string_view(text_).substr(line.start, line.length);
+  }
+  IniLine parsed(std::size_t line) const;
+  std::string_view name(const Section& s) const {
+    return std::string_view(text_).substr(lines_[s.header].start + s.nameOffset, s.nameLength);
+  }
+  // The number of the first section of the name in sections_.
+  std::optional<std::uint32_t> findSection(std::string_view name) const;
+  // The first key line of the name in the section, and its parts.
+  std::optional<std::pair<std::uint32_t, IniLine>> findKey(std::uint32_t section, std::string_view key) const;
+  std::size_t insertionPoint(const Section& s) const;
+  // Appends the text (never a view into the document) and gives its line.
+  Line makeLine(std::string_view text);
   // Whether the line holds a key or text without "=" (not a comment or blank).
-  static bool holdsContent(const IniLine& line);
-  void insertLines(std::size_t at, std::vector<IniLine> lines);
+  bool holdsContent(std::size_t line) const;
+  void insertLines(std::size_t at, const std::vector<Line>& lines);
   void eraseLines(std::size_t first, std::size_t last);
-  void reindex();
+  void replaceText(Line& line, std::string_view text);
+  // Rebuilds the text from the lines once edits left more dead text than live.
+  void dropDeadText();
 
-  std::vector<IniLine> lines_;
-  bool bom_ = false;           // the file starts with a UTF-8 byte order mark
-  bool finalNewline_ = false;  // the last line has a line ending
+  // An empty index with room for `lines` lines.
+  void clearIndex(std::size_t lines);
+  // Adds one line to the index as the lines are walked in order.
+  void indexLine(std::size_t line, const IniLine& parts);
+  void finishIndex();
+  void reindex();
+  // The slot of `hash` that `matches` accepts, or the free slot where such
+  // an entry belongs.
+  template <class Matches>
+  std::size_t probe(std::uint32_t hash, Matches matches) const;
+
+  std::string text_;  // the file's text, then the text of edited lines
+  std::size_t deadText_ = 0;  // bytes of text_ no line refers to any more
+  std::vector<Line> lines_;
+  std::vector<Section> sections_;  // first section of each name, in file order
+  std::vector<Slot> slots_;        // power-of-two size, at most two thirds used
+  bool bom_ = false;               // the file starts with a UTF-8 byte order mark
+  bool finalNewline_ = false;      // the last line has a line ending
   LineEnd newLineEnd_ = LineEnd::LF;  // the file's first line ending, for new lines
-  std::unordered_map<std::string, SectionIndex, NoCaseHash, NoCaseEqual> sections_;
+  bool indexingKeys_ = false;      // while indexing: the current section is the first of its name
 };
 
-// Parses one line into its kind, name and value.
-IniLine parseLine(std::string text, LineEnd end = LineEnd::LF);
+// Parses one line into its kind, name and value (views into `text`).
+IniLine parseLine(std::string_view text);
 // A value as the read functions return it: without enclosing matching quotes.
 std::string_view unquote(std::string_view value);
 

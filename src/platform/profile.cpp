@@ -30,9 +30,9 @@ std::string lookup(std::string_view file, std::string_view section, std::string_
   if (!file.empty()) {
     std::string value;
     bool found = cache().read(file, [&](const IniDocument& doc) {
-      const std::string* v = doc.find(section, key);
+      const auto v = doc.find(section, key);
       if (v) value = unquote(*v);
-      return v != nullptr;
+      return v.has_value();
     });
     if (found) return value;
   }
@@ -71,7 +71,7 @@ std::string readString(std::string_view file, std::string_view section, std::str
 int readInt(std::string_view file, std::string_view section, std::string_view key, int def) {
   if (file.empty()) return def;
   return cache().read(file, [&](const IniDocument& doc) {
-    const std::string* v = doc.find(section, key);
+    const auto v = doc.find(section, key);
     return v && !v->empty() ? leadingInt(unquote(*v)) : def;
   });
 }

@@ -49,7 +49,7 @@ const IniDocument* ProfileCache::revalidated(std::string_view path) {
     if (cached != files_.end()) files_.erase(cached);
     return file.status == LoadStatus::Missing ? &empty_ : nullptr;
   }
-  Cached fresh{file.signature, IniDocument::parse(file.content)};
+  Cached fresh{file.signature, IniDocument::parse(std::move(file.content))};
   if (cached != files_.end()) {
     cached->second = std::move(fresh);
     return &cached->second.doc;

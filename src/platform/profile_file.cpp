@@ -150,7 +150,9 @@ LoadedFile loadFile(const std::string& path) {
   // The signature is taken before reading, so a change during the read
   // shows on the next check.
   out.signature = signatureOf(st);
-  out.content.resize(static_cast<size_t>(st.st_size));
+  // One byte more than the file holds, so the read that finds the end needs
+  // no larger buffer (which would copy the text into fresh pages).
+  out.content.resize(static_cast<size_t>(st.st_size) + 1);
   size_t done = 0;
   for (;;) {
     if (done == out.content.size()) out.content.resize(done + 4096);

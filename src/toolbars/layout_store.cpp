@@ -34,7 +34,7 @@ std::optional<Layout> loadLayout(const char* section, const char* key) {
   const std::string file = layoutFilePath();
   if (file.empty() || !isStorableName(section, key)) return std::nullopt;
   return profile::ProfileCache::instance().read(file, [&](const profile::IniDocument& doc) -> std::optional<Layout> {
-    const std::string* value = doc.find(section, key);
+    const auto value = doc.find(section, key);
     if (!value) return std::nullopt;
     return parseLayout(profile::unquote(*value));
   });

@@ -17,9 +17,26 @@ TEST(IniDocument, WritesBackExactlyWhatItRead) {
       "[A]\r\nk=v\n; note\r\n\n  [ B ] tail\n",  // mixed line endings
       "junk\n=\n[\n]\n[A\nk\n;k=v\n\r\n",        // lines that are not keys
       "a\rb=c\r\r\n",                            // lone carriage returns
+      "[A]\rk=v\r",                              // a carriage return last
       std::string("x=\0y\n", 5),
   };
   for (const auto& text : texts) EXPECT_EQ(IniDocument::parse(text).serialize(), text) << text;
+}
+
+// Edits append their lines to the document's text and drop the dead text
+// now and then: every line must come through that as it was.
+TEST(IniDocument, KeepsEveryOtherLineThroughManyEdits) {
+  const std::string text = "; head\r\n[A]\r\nk = 0\r\n  x=1 \r\n[B]\nlone\n\n";
+  IniDocument doc = IniDocument::parse(text);
+  for (int i = 1; i <= 3000; ++i) {
+    ASSERT_TRUE(doc.set("A", "K", std::to_string(i) + std::string(i % 50, '.')));
+    ASSERT_TRUE(doc.set("B", "n" + std::to_string(i % 7), "v"));
+    ASSERT_TRUE(doc.removeKey("B", "n" + std::to_string(i % 7)));
+  }
+  ASSERT_TRUE(doc.set("A", "k", "last"));
+  EXPECT_EQ(doc.serialize(), "; head\r\n[A]\r\nk=last\r\n  x=1 \r\n[B]\nlone\n\n");
+  EXPECT_EQ(doc.find("a", "X"), "1");
+  EXPECT_EQ(doc.find("B", "n1"), std::nullopt);
 }
 
 TEST(IniDocument, ClassifiesLines) {
