@@ -18,8 +18,8 @@ namespace kvaux {
 struct ColorFile {
   // Built-in schemes, then user schemes by number; sections[i] is the
   // section of schemes[i]. Kept apart so a load hands the schemes over
-  // without copying their palettes again.
-  std::vector<ColorScheme> schemes;
+  // without copying them again.
+  std::vector<StoredScheme> schemes;
   std::vector<std::string> sections;
   std::string currentKey = "DefaultScheme";
   std::string defaultKey = "DefaultScheme";

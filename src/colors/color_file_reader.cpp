@@ -6,21 +6,25 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <string>
 
 #include "colors/color_file.h"
 #include "colors/color_file_keys.h"
-#include "platform/c_format.h"
 #include "platform/ini_document.h"
 
 namespace kvaux {
 namespace {
 
 using profile::IniDocument;
+// A section of the file, looked up once for all of its keys; nothing when
+// the file lacks it.
+using Section = std::optional<IniDocument::SectionRef>;
 
 // A value as the profile functions read it: trimmed, without enclosing
 // quotes; nothing when the key is missing.
-std::optional<std::string_view> valueOf(const IniDocument& doc, std::string_view section, std::string_view key) {
-  const auto v = doc.find(section, key);
+std::optional<std::string_view> valueOf(const IniDocument& doc, Section section, std::string_view key) {
+  if (!section) return std::nullopt;
+  const auto v = doc.find(*section, key);
   if (!v) return std::nullopt;
   return profile::unquote(*v);
 }
@@ -50,21 +54,20 @@ bool takeChar(std::string_view& text, char c) {
   return true;
 }
 
-int intValue(const IniDocument& doc, std::string_view section, std::string_view key, int fallback) {
+int intValue(const IniDocument& doc, Section section, std::string_view key, int fallback) {
   auto text = valueOf(doc, section, key);
   int n = 0;
   return text && takeInt(*text, n) ? n : fallback;
 }
 
-std::string textValue(const IniDocument& doc, std::string_view section, std::string_view key,
-                      std::string_view fallback) {
+std::string textValue(const IniDocument& doc, Section section, std::string_view key, std::string_view fallback) {
   return std::string(valueOf(doc, section, key).value_or(fallback));
 }
 
 bool isComponent(int c) { return c >= 0 && c <= 255; }
 
 // "red, green, blue"; black when missing or malformed.
-uint32_t colorValue(const IniDocument& doc, std::string_view section, std::string_view key) {
+uint32_t colorValue(const IniDocument& doc, Section section, std::string_view key) {
   auto text = valueOf(doc, section, key);
   if (!text) return 0;
   std::string_view& rest = *text;
@@ -74,21 +77,21 @@ uint32_t colorValue(const IniDocument& doc, std::string_view section, std::strin
   return read && isComponent(r) && isComponent(g) && isComponent(b) ? packColor(r, g, b) : 0;
 }
 
-void readScheme(const IniDocument& doc, const std::string& section, ColorScheme& scheme) {
-  const auto* builtIn = std::find(std::begin(kBuiltInSchemeKeys), std::end(kBuiltInSchemeKeys), section);
+void readScheme(const IniDocument& doc, const std::string& sectionName, StoredScheme& scheme) {
+  const Section section = doc.findSection(sectionName);
+  const auto* builtIn = std::find(std::begin(kBuiltInSchemeKeys), std::end(kBuiltInSchemeKeys), sectionName);
   if (builtIn != std::end(kBuiltInSchemeKeys)) {
-    scheme.key = section;
+    scheme.key = sectionName;
     scheme.name = kBuiltInSchemeNames[builtIn - std::begin(kBuiltInSchemeKeys)];
   } else {
     scheme.key = kCustomSchemeKey;
     scheme.name = textValue(doc, section, "Name", "Custom");
   }
-  SchemePalette& p = scheme.palette;
-  p = defaultSchemePalette();
   const auto& colorKeys = colorKeyNames();
-  for (std::size_t i = 0; i < colorKeys.size(); ++i) p.colors[i] = colorValue(doc, section, colorKeys[i]);
-  p.MaxColors = intValue(doc, section, "MaxColors", p.MaxColors);
-  for (const EntityKey& k : kEntityKeys) p.entityColors[k.slot] = intValue(doc, section, k.name, k.fallback);
+  scheme.colors.resize(colorKeys.size());
+  for (std::size_t i = 0; i < colorKeys.size(); ++i) scheme.colors[i] = colorValue(doc, section, colorKeys[i]);
+  scheme.maxColors = intValue(doc, section, "MaxColors", kDefaultMaxColors);
+  for (const EntityKey& k : kEntityKeys) scheme.entityColors[k.slot] = intValue(doc, section, k.name, k.fallback);
 }
 
 }  // namespace
@@ -101,27 +104,26 @@ SchemePalette defaultSchemePalette() {
 }
 
 ColorFile readColorFile(const IniDocument& doc) {
-  constexpr std::string_view settings = "DefaultSettings";
+  const Section settings = doc.findSection("DefaultSettings");
   ColorFile file;
   file.surfaceArrowSameAsElement = intValue(doc, settings, "SArrowSameAsElement", 0) == 1;
   file.useCurColorForToolpath = intValue(doc, settings, "UseCurColorForToolpath", 0);
   file.currentKey = textValue(doc, settings, "CurrentScheme", "DefaultScheme");
   file.defaultKey = textValue(doc, settings, "DefaultScheme", "DefaultScheme");
 
-  const int sectionCount = static_cast<int>(doc.sectionNames().size());
+  const int sectionCount = static_cast<int>(doc.sectionCount());
   const int customCount = std::clamp(intValue(doc, settings, "NumCustomScheme", 0), 0, sectionCount);
   file.sections.reserve(std::size(kBuiltInSchemeKeys) + std::size_t(customCount));
   for (std::string_view key : kBuiltInSchemeKeys) file.sections.emplace_back(key);
-  for (int n = 1; n <= customCount; ++n)
-    file.sections.push_back(platform::formatC("%s%d", kCustomSchemeKey.data(), n));
+  for (int n = 1; n <= customCount; ++n) file.sections.push_back(std::string(kCustomSchemeKey) + std::to_string(n));
   file.schemes.resize(file.sections.size());
   for (std::size_t i = 0; i < file.sections.size(); ++i) readScheme(doc, file.sections[i], file.schemes[i]);
 
   const auto& colorKeys = colorKeyNames();
-  for (std::size_t i = 0; i < file.map16To64.size(); ++i)
-    file.map16To64[i] = intValue(doc, "ColorMap16To64", colorKeys[i], 0);
-  for (std::size_t i = 0; i < file.map64To16.size(); ++i)
-    file.map64To16[i] = intValue(doc, "ColorMap64To16", colorKeys[i], 0);
+  const Section map16To64 = doc.findSection("ColorMap16To64");
+  for (std::size_t i = 0; i < file.map16To64.size(); ++i) file.map16To64[i] = intValue(doc, map16To64, colorKeys[i], 0);
+  const Section map64To16 = doc.findSection("ColorMap64To16");
+  for (std::size_t i = 0; i < file.map64To16.size(); ++i) file.map64To16[i] = intValue(doc, map64To16, colorKeys[i], 0);
   return file;
 }
 

@@ -51,17 +51,16 @@ class Writer {
   std::string out_;
 };
 
-void writeScheme(Writer& w, const std::string& section, const ColorScheme& scheme) {
-  const SchemePalette& p = scheme.palette;
+void writeScheme(Writer& w, const std::string& section, const StoredScheme& scheme) {
   w.section(section);
   if (std::string_view(section).starts_with(kCustomSchemeKey)) w.key("Name", storedText(scheme.name));
   const auto& colorKeys = colorKeyNames();
   for (std::size_t i = 0; i < colorKeys.size(); ++i) {
-    const uint32_t c = p.colors[i];
+    const uint32_t c = scheme.color(i);
     w.key(colorKeys[i], platform::formatC("%d, %d, %d", redOf(c), greenOf(c), blueOf(c)));
   }
-  w.number("MaxColors", p.MaxColors);
-  for (const EntityKey& k : kEntityKeys) w.number(k.name, p.entityColors[k.slot]);
+  w.number("MaxColors", scheme.maxColors);
+  for (const EntityKey& k : kEntityKeys) w.number(k.name, scheme.entityColors[k.slot]);
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 // COLORS.INI and in the scheme list.
 #include <kvaux/records.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvaux {
 
@@ -28,6 +31,27 @@ struct ColorScheme {
   std::string name;  // display name
   SchemePalette palette{};
   int32_t extra = 0;  // carried along with the scheme, never stored in the file
+};
+
+// A scheme as COLORS.INI and the store hold it. The file has 64 of a
+// palette's 2,048 colours and the rest are black; only a scheme made from an
+// opened file's colours has more. So the colours are kept up to the last one
+// that is not black, and the schemes of a file take a few kilobytes instead
+// of 8 KB each (whose first-touched pages made the host's start-up slow).
+struct StoredScheme {
+  std::string key;
+  std::string name;
+  std::vector<uint32_t> colors;  // the palette's colours up to the last one not black
+  int32_t maxColors = 0;
+  std::array<int32_t, KVAUX_PALETTE_ENTITY_COLORS> entityColors{};
+  int32_t extra = 0;
+
+  StoredScheme() = default;
+  // Implicit, as it keeps all of the scheme.
+  StoredScheme(const ColorScheme& scheme);
+
+  uint32_t color(std::size_t index) const { return index < colors.size() ? colors[index] : 0; }
+  ColorScheme expanded() const;
 };
 
 // Packed as SchemePalette holds colours: red in the low byte.

@@ -39,7 +39,7 @@ void ColorStore::load(const profile::IniDocument& doc, SchemePalette* hostPalett
 
   // A current scheme the file does not hold falls back to the first one,
   // which then is the current scheme for the pages and the next save too.
-  const ColorScheme& chosen = schemeNamed(currentName_);
+  const ColorScheme chosen = schemeNamed(currentName_).expanded();
   currentName_ = chosen.name;
   pushColors(chosen.palette);
   if (hostPalette) {
@@ -58,7 +58,7 @@ bool ColorStore::save() {
   file.currentKey = currentKey_;
   file.defaultKey = defaultKey_;
   int userNumber = 0;
-  for (const ColorScheme& s : schemes_) {
+  for (const StoredScheme& s : schemes_) {
     if (s.key == kFromFileSchemeKey) continue;
     std::string section =
         s.key == kCustomSchemeKey ? platform::formatC("%s%d", kCustomSchemeKey.data(), ++userNumber) : s.key;
@@ -78,7 +78,7 @@ bool ColorStore::save() {
 
 std::optional<ColorScheme> ColorStore::scheme(std::size_t position) const {
   if (position >= schemes_.size()) return std::nullopt;
-  return schemes_[position];
+  return schemes_[position].expanded();
 }
 
 bool ColorStore::replaceScheme(std::size_t position, const ColorScheme& scheme) {
@@ -95,9 +95,9 @@ bool ColorStore::removeScheme(std::size_t position) {
   return true;
 }
 
-const ColorScheme& ColorStore::schemeNamed(const std::string& name) const {
-  static const ColorScheme none{};
-  auto it = std::find_if(schemes_.begin(), schemes_.end(), [&](const ColorScheme& s) { return s.name == name; });
+const StoredScheme& ColorStore::schemeNamed(const std::string& name) const {
+  static const StoredScheme none{};
+  auto it = std::find_if(schemes_.begin(), schemes_.end(), [&](const StoredScheme& s) { return s.name == name; });
   if (it != schemes_.end()) return *it;
   return schemes_.empty() ? none : schemes_.front();
 }
@@ -126,7 +126,7 @@ void ColorStore::setFromFileScheme(bool on) {
       return;
     }
   }
-  if (!workingSetUp_) setWorkingScheme(schemeNamed(currentName_));
+  if (!workingSetUp_) setWorkingScheme(schemeNamed(currentName_).expanded());
   savedWorking_ = working_;
   savedCurrentName_ = currentName_;
   currentName_ = kFromFileSchemeName;
@@ -145,12 +145,14 @@ void ColorStore::appendFromFileScheme() {
 // and never takes a saved scheme in its place.
 void ColorStore::removeFromFileScheme() {
   auto it = std::find_if(schemes_.rbegin(), schemes_.rend(),
-                         [](const ColorScheme& s) { return s.key == kFromFileSchemeKey; });
+                         [](const StoredScheme& s) { return s.key == kFromFileSchemeKey; });
   if (it != schemes_.rend()) schemes_.erase(std::next(it).base());
 }
 
 ColorStore& colorStore() {
-  static ColorStore store;
+  // Constant-initialised: its two 8 KB working schemes stay untouched pages
+  // until the colour pages use them.
+  static constinit ColorStore store;
   return store;
 }
 

@@ -36,8 +36,6 @@ class ColorStore {
   bool replaceScheme(std::size_t position, const ColorScheme& scheme);
   void appendScheme(const ColorScheme& scheme);
   bool removeScheme(std::size_t position);
-  // The scheme with that display name; the first scheme when none has it.
-  const ColorScheme& schemeNamed(const std::string& name) const;
 
   // The scheme the colour pages show and edit. Setting it marks it as set up.
   ColorScheme& workingScheme() { return working_; }
@@ -63,11 +61,13 @@ class ColorStore {
   bool fromFileActive() const { return fromFileActive_; }
 
  private:
+  // The scheme with that display name; the first scheme when none has it.
+  const StoredScheme& schemeNamed(const std::string& name) const;
   void appendFromFileScheme();
   void removeFromFileScheme();
 
   std::string filePath_;
-  std::vector<ColorScheme> schemes_;
+  std::vector<StoredScheme> schemes_;
   std::string currentKey_, defaultKey_;
   std::string currentName_, defaultName_;
   std::string untitledName_;

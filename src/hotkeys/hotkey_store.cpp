@@ -25,6 +25,8 @@ void HotkeyStore::fillBindings(std::list<HotkeyBinding>& bindings) const {
 }
 
 void HotkeyStore::loadAll() {
+  // One look at the file for its section names and every scheme.
+  profile::Batch batch;
   schemes_.clear();
   for (std::string& name : profile::sectionNames(file_)) {
     current_ = readHotkeyScheme(file_, name);

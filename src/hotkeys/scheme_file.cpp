@@ -5,20 +5,12 @@
 #include "hotkeys/hotkey_commands.h"
 #include "platform/ini_document.h"
 #include "platform/profile.h"
+#include "platform/profile_cache.h"
 
 namespace kvaux {
 namespace {
 
 using profile::Entry;
-
-// The value of the first key of that name, as the profile read functions
-// return it; "NOHOTKEY" when the key is missing.
-std::string_view valueOf(const std::vector<Entry>& section, std::string_view key) {
-  const profile::NoCaseEqual same;
-  for (const auto& [name, value] : section)
-    if (same(name, key)) return profile::unquote(value);
-  return kNoHotkey;
-}
 
 void appendEntries(HotkeyTable& table, std::string_view value, uint32_t command) {
   if (value == kNoHotkey) return;
@@ -35,10 +27,18 @@ void appendEntries(HotkeyTable& table, std::string_view value, uint32_t command)
 }  // namespace
 
 HotkeyTable readHotkeyScheme(std::string_view file, std::string_view scheme) {
-  const std::vector<Entry> section = profile::readSection(file, scheme);
   HotkeyTable table;
-  for (uint32_t command = 0; command < kHotkeyCommandCount; ++command)
-    appendEntries(table, valueOf(section, kHotkeyCommands[command].name), command);
+  if (file.empty()) return table;
+  profile::ProfileCache::instance().read(file, [&](const profile::IniDocument& doc) {
+    const auto section = doc.findSection(scheme);
+    if (!section) return 0;
+    // Each command's first key, as the profile read functions find it.
+    for (uint32_t command = 0; command < kHotkeyCommandCount; ++command) {
+      const auto value = doc.find(*section, kHotkeyCommands[command].name);
+      appendEntries(table, value ? profile::unquote(*value) : kNoHotkey, command);
+    }
+    return 0;
+  });
   return table;
 }
 

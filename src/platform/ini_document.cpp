@@ -44,9 +44,32 @@ std::size_t countLines(std::string_view text) {
   return lines;
 }
 
+// ASCII capitals to small letters in eight bytes at once.
+std::uint64_t lowerWord(std::uint64_t bytes) {
+  constexpr std::uint64_t high = 0x8080808080808080ull;
+  const std::uint64_t seven = bytes & ~high;
+  const std::uint64_t fromA = seven + 0x3f3f3f3f3f3f3f3full;  // high bit set from 'A' on
+  const std::uint64_t pastZ = seven + 0x2525252525252525ull;  // high bit set past 'Z'
+  return bytes | ((fromA & ~pastZ & ~bytes & high) >> 2);
+}
+
+// Names are hashed eight bytes at a time: lookups hash a name each.
 std::uint64_t noCaseHash(std::string_view s) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (char c : s) h = (h ^ static_cast<unsigned char>(lower(c))) * 1099511628211ull;
+  std::uint64_t h = s.size() * 0x9e3779b97f4a7c15ull;
+  const auto mix = [&h](std::uint64_t word) {
+    h = (h ^ lowerWord(word)) * 0xff51afd7ed558ccdull;
+    h ^= h >> 29;
+  };
+  for (; s.size() >= 8; s.remove_prefix(8)) {
+    std::uint64_t word;
+    std::memcpy(&word, s.data(), 8);
+    mix(word);
+  }
+  if (!s.empty()) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, s.data(), s.size());
+    mix(word);
+  }
   return h;
 }
 
@@ -208,7 +231,7 @@ void IniDocument::reindex() {
   dropDeadText();
 }
 
-std::optional<std::uint32_t> IniDocument::findSection(std::string_view name) const {
+std::optional<std::uint32_t> IniDocument::sectionNumber(std::string_view name) const {
   if (slots_.empty()) return std::nullopt;
   name = trim(name);
   const Slot& slot = slots_[probe(sectionHash(name), [&](std::uint32_t target) {
@@ -233,15 +256,23 @@ std::optional<std::pair<std::uint32_t, IniLine>> IniDocument::findKey(std::uint3
 
 std::optional<std::string_view> IniDocument::find(std::string_view section, std::string_view key) const {
   const auto s = findSection(section);
-  if (!s) return std::nullopt;
-  const auto k = findKey(*s, trim(key));
+  return s ? find(*s, key) : std::nullopt;
+}
+
+std::optional<IniDocument::SectionRef> IniDocument::findSection(std::string_view name) const {
+  const auto s = sectionNumber(name);
+  return s ? std::optional(SectionRef{*s}) : std::nullopt;
+}
+
+std::optional<std::string_view> IniDocument::find(SectionRef section, std::string_view key) const {
+  const auto k = findKey(section.number, trim(key));
   if (!k) return std::nullopt;
   return k->second.value;
 }
 
 std::vector<IniDocument::Entry> IniDocument::section(std::string_view name) const {
   std::vector<Entry> out;
-  if (const auto s = findSection(name)) {
+  if (const auto s = sectionNumber(name)) {
     for (std::size_t i = sections_[*s].header + 1; i < sections_[*s].end; ++i) {
       if (lines_[i].kind != IniLine::Kind::Key) continue;
       const IniLine l = parsed(i);
@@ -259,7 +290,7 @@ bool IniDocument::holdsContent(std::size_t line) const {
 
 std::vector<std::string> IniDocument::sectionLines(std::string_view name) const {
   std::vector<std::string> out;
-  if (const auto s = findSection(name)) {
+  if (const auto s = sectionNumber(name)) {
     for (std::size_t i = sections_[*s].header + 1; i < sections_[*s].end; ++i) {
       if (lines_[i].kind == IniLine::Kind::Key) {
         const IniLine l = parsed(i);
@@ -336,7 +367,7 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
   section = trim(section);
   key = trim(key);
   const std::string text = std::string(key) + "=" + std::string(value);
-  const auto s = findSection(section);
+  const auto s = sectionNumber(section);
   if (!s) {
     insertLines(lines_.size(), {makeLine("[" + std::string(section) + "]"), makeLine(text)});
     return true;
@@ -355,7 +386,7 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
 
 bool IniDocument::removeKey(std::string_view section, std::string_view key) {
   key = trim(key);
-  const auto s = findSection(section);
+  const auto s = sectionNumber(section);
   if (!s || !findKey(*s, key)) return false;
   // Every line of the key goes, so a duplicate further down cannot resurface.
   const Section found = sections_[*s];
@@ -367,7 +398,7 @@ bool IniDocument::removeKey(std::string_view section, std::string_view key) {
 
 bool IniDocument::removeSection(std::string_view section) {
   section = trim(section);
-  if (!findSection(section)) return false;
+  if (!sectionNumber(section)) return false;
   // Every section of the name goes, so a duplicate cannot resurface.
   for (std::size_t i = lines_.size(); i-- > 0;) {
     if (lines_[i].kind != IniLine::Kind::Section || !NoCaseEqual{}(parsed(i).name, section)) continue;
@@ -388,7 +419,7 @@ bool IniDocument::replaceSection(std::string_view section, const std::vector<Ent
 
 bool IniDocument::replaceSectionLines(std::string_view section, const std::vector<std::string>& texts) {
   section = trim(section);
-  const auto s = findSection(section);
+  const auto s = sectionNumber(section);
   std::vector<Line> lines;
   lines.reserve(texts.size() + 1);
   if (!s) {

@@ -49,6 +49,15 @@ class IniDocument {
   // The trimmed value of the key, quotes kept; nothing when the key is
   // missing. The view lasts until the document is edited or destroyed.
   std::optional<std::string_view> find(std::string_view section, std::string_view key) const;
+  // The same for many keys of one section, which is looked up once. A
+  // SectionRef lasts until the document is edited.
+  struct SectionRef {
+    std::uint32_t number;
+  };
+  std::optional<SectionRef> findSection(std::string_view name) const;
+  std::optional<std::string_view> find(SectionRef section, std::string_view key) const;
+  // The number of sections, each name counted once.
+  std::size_t sectionCount() const { return sections_.size(); }
   std::vector<Entry> section(std::string_view name) const;
   // Every line of the section as the platform lists it: "name=value" for a
   // key (both trimmed, quotes kept), the trimmed text of a line without
@@ -94,7 +103,7 @@ class IniDocument {
     return std::string_view(text_).substr(lines_[s.header].start + s.nameOffset, s.nameLength);
   }
   // The number of the first section of the name in sections_.
-  std::optional<std::uint32_t> findSection(std::string_view name) const;
+  std::optional<std::uint32_t> sectionNumber(std::string_view name) const;
   // The first key line of the name in the section, and its parts.
   std::optional<std::pair<std::uint32_t, IniLine>> findKey(std::uint32_t section, std::string_view key) const;
   std::size_t insertionPoint(const Section& s) const;

@@ -39,6 +39,27 @@ TEST(IniDocument, KeepsEveryOtherLineThroughManyEdits) {
   EXPECT_EQ(doc.find("B", "n1"), std::nullopt);
 }
 
+// Names match whatever the case of their letters, and only of letters:
+// characters 32 apart that are not letters are different characters.
+TEST(IniDocument, MatchesNamesIgnoringTheCaseOfLettersOnly) {
+  const IniDocument doc = IniDocument::parse(
+      "[AZaz@[^_ LongSectionNameZ]\nKeyAZ@[=1\nkeyaz`{=2\nX=3\n[Other]\nKeyAZ@[=4\n");
+  struct Case {
+    const char* section;
+    const char* key;
+    std::optional<std::string_view> value;
+  } cases[] = {
+      {"azAZ@[^_ longsectionnamez", "KEYaz@[", "1"},
+      {"AZAZ@[^_ LONGSECTIONNAMEZ", "keyAZ`{", "2"},
+      {"AZaz@[^_ LongSectionNameZ", "x", "3"},
+      {"AZaz`{~_ LongSectionNameZ", "X", std::nullopt},
+      {"AZaz@[^_ LongSectionName", "X", std::nullopt},
+      {"other", "keyaz@[", "4"},
+      {"other", "keyaz`{", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(doc.find(c.section, c.key), c.value) << c.section << "/" << c.key;
+}
+
 TEST(IniDocument, ClassifiesLines) {
   struct Case {
     const char* text;

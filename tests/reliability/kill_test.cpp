@@ -83,10 +83,10 @@ std::optional<int> colorsGeneration(const std::string& path) {
   if (loaded.status != LoadStatus::Loaded) return std::nullopt;
   ColorFile file = readColorFile(IniDocument::parse(loaded.content));
   if (file.schemes.empty()) return std::nullopt;
-  const SchemePalette& palette = file.schemes.front().palette;
+  const StoredScheme& scheme = file.schemes.front();
   for (int i = 0; i < KVAUX_PALETTE_FILE_COLORS; ++i)
-    if (palette.colors[i] != palette.colors[0]) return std::nullopt;
-  return static_cast<int>(palette.colors[0]);
+    if (scheme.color(i) != scheme.color(0)) return std::nullopt;
+  return static_cast<int>(scheme.color(0));
 }
 
 int leftoverTemps(const std::filesystem::path& folder) {

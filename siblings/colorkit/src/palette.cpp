@@ -33,8 +33,22 @@ uint32_t color16(int index) {
   return index >= 0 && index < COLORKIT_MAP16_SIZE ? colors16[static_cast<std::size_t>(index)] : 0;
 }
 
+namespace {
+
+PaletteNotifier* madeNotifier = nullptr;
+
+// Nobody can listen before the notifier is made, so until then a change is
+// not signalled: setting the palette at start-up makes no QObject, which
+// would start Qt's per-thread data in a host that has not started Qt.
+void notifyPaletteChanged() {
+  if (madeNotifier) Q_EMIT madeNotifier->paletteChanged();
+}
+
+}  // namespace
+
 PaletteNotifier& paletteNotifier() {
   static PaletteNotifier notifier;
+  madeNotifier = &notifier;
   return notifier;
 }
 
@@ -51,7 +65,7 @@ COLORKIT_API int VezezUze_SetColorIndex(const uint16_t* index, const uint16_t* r
   uint32_t& entry = colors[*index];
   if (entry != packed) {
     entry = packed;
-    Q_EMIT paletteNotifier().paletteChanged();
+    notifyPaletteChanged();
   }
   return 1;
 }
@@ -70,7 +84,7 @@ COLORKIT_API void VezezUze_Create16Pallette(void) {
     const int source = map16To64[i];
     colors16[i] = source >= 0 && source < COLORKIT_PICK_COLORS ? colors[static_cast<std::size_t>(source)] : 0;
   }
-  Q_EMIT paletteNotifier().paletteChanged();
+  notifyPaletteChanged();
 }
 
 COLORKIT_API int VezezUze_SetColorMap16Index(int index, int value) {
