@@ -4,7 +4,6 @@
 // cut down to the number of sections present. Numbers are read as "%d" and
 // "%d, %d, %d" read them, digits only, so no locale plays a part.
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -39,12 +38,16 @@ bool takeInt(std::string_view& text, int& out) {
   while (i < text.size() && isSpace(text[i])) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  unsigned long long magnitude = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data() + i, end, magnitude);
-  if (error != std::errc{} || magnitude > (negative ? 2147483648ull : 2147483647ull)) return false;
-  out = static_cast<int>(negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude));
-  text.remove_prefix(static_cast<std::size_t>(stop - text.data()));
+  const std::size_t digits = i;
+  const long long limit = negative ? 2147483648ll : 2147483647ll;
+  long long magnitude = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    magnitude = magnitude * 10 + (text[i] - '0');
+    if (magnitude > limit) return false;
+  }
+  if (i == digits) return false;
+  out = static_cast<int>(negative ? -magnitude : magnitude);
+  text.remove_prefix(i);
   return true;
 }
 

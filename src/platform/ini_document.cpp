@@ -53,23 +53,31 @@ std::uint64_t lowerWord(std::uint64_t bytes) {
   return bytes | ((fromA & ~pastZ & ~bytes & high) >> 2);
 }
 
-// Names are hashed eight bytes at a time: lookups hash a name each.
+template <class Word>
+Word load(const char* bytes) {
+  Word word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// The last 1 to 7 bytes as one word: two loads that may overlap, or three
+// bytes (the length is hashed as well, so nothing is lost).
+std::uint64_t tailWord(std::string_view s) {
+  if (s.size() >= 4)
+    return load<std::uint32_t>(s.data()) | std::uint64_t(load<std::uint32_t>(s.data() + s.size() - 4)) << 32;
+  const auto byte = [&](std::size_t i) { return std::uint64_t(static_cast<unsigned char>(s[i])); };
+  return byte(0) | byte(s.size() / 2) << 8 | byte(s.size() - 1) << 16;
+}
+
+// Names are hashed eight bytes at a time: every lookup hashes a name.
 std::uint64_t noCaseHash(std::string_view s) {
   std::uint64_t h = s.size() * 0x9e3779b97f4a7c15ull;
   const auto mix = [&h](std::uint64_t word) {
     h = (h ^ lowerWord(word)) * 0xff51afd7ed558ccdull;
     h ^= h >> 29;
   };
-  for (; s.size() >= 8; s.remove_prefix(8)) {
-    std::uint64_t word;
-    std::memcpy(&word, s.data(), 8);
-    mix(word);
-  }
-  if (!s.empty()) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, s.data(), s.size());
-    mix(word);
-  }
+  for (; s.size() >= 8; s.remove_prefix(8)) mix(load<std::uint64_t>(s.data()));
+  if (!s.empty()) mix(tailWord(s));
   return h;
 }
 
@@ -93,9 +101,28 @@ void checkSize(std::size_t size) {
 }  // namespace
 
 bool NoCaseEqual::operator()(std::string_view a, std::string_view b) const noexcept {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
+  if (a.size() != b.size()) return false;
+  for (; a.size() >= 8; a.remove_prefix(8), b.remove_prefix(8))
+    if (lowerWord(load<std::uint64_t>(a.data())) != lowerWord(load<std::uint64_t>(b.data()))) return false;
+  if (a.size() >= 4) return lowerWord(tailWord(a)) == lowerWord(tailWord(b));
+  return std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
 }
+
+namespace {
+
+// The value of a key line when its name is `key` (trimmed, without "="), as
+// parseLine would give them, without splitting the whole line.
+std::optional<std::string_view> valueIfNamed(std::string_view text, std::string_view key) {
+  std::size_t i = 0;
+  while (i < text.size() && isBlank(text[i])) ++i;
+  if (text.size() - i < key.size() || !NoCaseEqual{}(text.substr(i, key.size()), key)) return std::nullopt;
+  i += key.size();
+  while (i < text.size() && isBlank(text[i])) ++i;
+  if (i == text.size() || text[i] != '=') return std::nullopt;
+  return trim(text.substr(i + 1));
+}
+
+}  // namespace
 
 IniLine parseLine(std::string_view text) {
   IniLine line;
@@ -212,7 +239,7 @@ void IniDocument::indexLine(std::size_t line, const IniLine& parts) {
     const std::uint32_t hash = keyHash(section, parts.name);
     Slot& slot = slots_[probe(hash, [&](std::uint32_t target) {
       return !(target & kSectionSlot) && target > sections_[section].header &&
-             NoCaseEqual{}(parsed(target).name, parts.name);
+             valueIfNamed(lineText(lines_[target]), parts.name);
     })];
     if (slot.target == kFreeSlot) slot = {hash, std::uint32_t(line)};
   }
@@ -241,17 +268,19 @@ std::optional<std::uint32_t> IniDocument::sectionNumber(std::string_view name) c
   return slot.target & ~kSectionSlot;
 }
 
-std::optional<std::pair<std::uint32_t, IniLine>> IniDocument::findKey(std::uint32_t section,
-                                                                       std::string_view key) const {
+std::optional<std::pair<std::uint32_t, std::string_view>> IniDocument::findKey(std::uint32_t section,
+                                                                                std::string_view key) const {
+  // No name holds "=": it ends at the first one.
+  if (key.find('=') != std::string_view::npos) return std::nullopt;
   const Section& s = sections_[section];
-  IniLine parts;
+  std::optional<std::string_view> value;
   const Slot& slot = slots_[probe(keyHash(section, key), [&](std::uint32_t target) {
     if ((target & kSectionSlot) || target <= s.header || target >= s.end) return false;
-    parts = parsed(target);
-    return NoCaseEqual{}(parts.name, key);
+    value = valueIfNamed(lineText(lines_[target]), key);
+    return value.has_value();
   })];
   if (slot.target == kFreeSlot) return std::nullopt;
-  return std::pair{slot.target, parts};
+  return std::pair{slot.target, *value};
 }
 
 std::optional<std::string_view> IniDocument::find(std::string_view section, std::string_view key) const {
@@ -267,7 +296,7 @@ std::optional<IniDocument::SectionRef> IniDocument::findSection(std::string_view
 std::optional<std::string_view> IniDocument::find(SectionRef section, std::string_view key) const {
   const auto k = findKey(section.number, trim(key));
   if (!k) return std::nullopt;
-  return k->second.value;
+  return k->second;
 }
 
 std::vector<IniDocument::Entry> IniDocument::section(std::string_view name) const {
@@ -378,9 +407,9 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
     return true;
   }
   const auto [line, old] = *k;
-  if (old.value == trim(value)) return false;
+  if (old == trim(value)) return false;
   // The stored spelling of the key name is kept.
-  replaceText(lines_[line], std::string(old.name) + "=" + std::string(value));
+  replaceText(lines_[line], std::string(parsed(line).name) + "=" + std::string(value));
   return true;
 }
 

@@ -104,8 +104,8 @@ class IniDocument {
   }
   // The number of the first section of the name in sections_.
   std::optional<std::uint32_t> sectionNumber(std::string_view name) const;
-  // The first key line of the name in the section, and its parts.
-  std::optional<std::pair<std::uint32_t, IniLine>> findKey(std::uint32_t section, std::string_view key) const;
+  // The first key line of the name in the section, and its value.
+  std::optional<std::pair<std::uint32_t, std::string_view>> findKey(std::uint32_t section, std::string_view key) const;
   std::size_t insertionPoint(const Section& s) const;
   // Appends the text (never a view into the document) and gives its line.
   Line makeLine(std::string_view text);
