@@ -94,8 +94,8 @@ std::uint32_t keyHash(std::uint32_t section, std::string_view key) {
   return finish(noCaseHash(key) ^ (std::uint64_t(section) + 1) * 0x9e3779b97f4a7c15ull);
 }
 
-void checkSize(std::size_t size) {
-  if (size > IniDocument::kMaxTextSize) throw std::length_error("INI document larger than 2 GiB");
+void checkSize(std::size_t size, std::size_t limit) {
+  if (size > limit) throw std::length_error("INI document beyond its limits");
 }
 
 }  // namespace
@@ -150,8 +150,18 @@ std::string_view unquote(std::string_view value) {
   return value;
 }
 
+IniDocument::Line IniDocument::span(std::size_t start, std::size_t length, IniLine::Kind kind, LineEnd end) {
+  checkSize(length, kMaxLineLength);
+  Line line;
+  line.start = std::uint32_t(start);
+  line.length = std::uint32_t(length) & kMaxLineLength;
+  line.kindBits = std::uint32_t(kind);
+  line.setEnd(end);
+  return line;
+}
+
 IniDocument IniDocument::parse(std::string text) {
-  checkSize(text.size());
+  checkSize(text.size(), kMaxTextSize);
   IniDocument doc;
   doc.text_ = std::move(text);
   const std::string_view all = doc.text_;
@@ -181,7 +191,8 @@ IniDocument IniDocument::parse(std::string text) {
       sawEnding = true;
     }
     const IniLine parts = parseLine(all.substr(pos, stop - pos));
-    doc.lines_.push_back({std::uint32_t(pos), std::uint32_t(stop - pos), parts.kind, end});
+    checkSize(doc.lines_.size() + 1, kMaxLines);
+    doc.lines_.push_back(span(pos, stop - pos, parts.kind, end));
     doc.indexLine(doc.lines_.size() - 1, parts);
     doc.finalNewline_ = ended;
     pos = following;
@@ -198,7 +209,7 @@ std::string IniDocument::serialize() const {
   if (bom_) out += kBom;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     out += lineText(lines_[i]);
-    if (i + 1 < lines_.size() || finalNewline_) out += lineEndText(lines_[i].end);
+    if (i + 1 < lines_.size() || finalNewline_) out += lineEndText(lines_[i].end());
   }
   return out;
 }
@@ -206,17 +217,18 @@ std::string IniDocument::serialize() const {
 IniLine IniDocument::parsed(std::size_t line) const { return parseLine(lineText(lines_[line])); }
 
 template <class Matches>
-std::size_t IniDocument::probe(std::uint32_t hash, Matches matches) const {
+std::size_t IniDocument::probe(std::uint32_t hash, bool section, Matches matches) const {
+  const std::uint32_t kind = (hash & kTagMask) | (section ? kSectionBit : 0);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-    const Slot& slot = slots_[i];
-    if (slot.target == kFreeSlot || (slot.hash == hash && matches(slot.target))) return i;
+    const std::uint32_t slot = slots_[i];
+    if (slot == 0 || ((slot & ~kTargetMask) == kind && matches(target(slot)))) return i;
   }
 }
 
 void IniDocument::clearIndex(std::size_t lines) {
   sections_.clear();
-  slots_.assign(lines == 0 ? 0 : std::bit_ceil(lines + lines / 2 + 1), Slot{});
+  slots_.assign(lines == 0 ? 0 : std::bit_ceil(lines + lines / 2 + 1), 0);
   indexingKeys_ = false;
 }
 
@@ -224,24 +236,23 @@ void IniDocument::indexLine(std::size_t line, const IniLine& parts) {
   if (parts.kind == IniLine::Kind::Section) {
     if (indexingKeys_) sections_.back().end = std::uint32_t(line);
     const std::uint32_t hash = sectionHash(parts.name);
-    Slot& slot = slots_[probe(hash, [&](std::uint32_t target) {
-      return (target & kSectionSlot) && NoCaseEqual{}(name(sections_[target & ~kSectionSlot]), parts.name);
+    std::uint32_t& slot = slots_[probe(hash, true, [&](std::uint32_t section) {
+      return NoCaseEqual{}(name(sections_[section]), parts.name);
     })];
     // A later section of the same name is shadowed by the first one.
-    indexingKeys_ = slot.target == kFreeSlot;
+    indexingKeys_ = slot == 0;
     if (!indexingKeys_) return;
-    slot = {hash, std::uint32_t(sections_.size()) | kSectionSlot};
+    slot = (hash & kTagMask) | kSectionBit | std::uint32_t(sections_.size() + 1);
     const std::size_t nameOffset = std::size_t(parts.name.data() - text_.data()) - lines_[line].start;
     // Open until the next header.
     sections_.push_back({std::uint32_t(line), UINT32_MAX, std::uint32_t(nameOffset), std::uint32_t(parts.name.size())});
   } else if (parts.kind == IniLine::Kind::Key && indexingKeys_) {
     const std::uint32_t section = std::uint32_t(sections_.size() - 1);
     const std::uint32_t hash = keyHash(section, parts.name);
-    Slot& slot = slots_[probe(hash, [&](std::uint32_t target) {
-      return !(target & kSectionSlot) && target > sections_[section].header &&
-             valueIfNamed(lineText(lines_[target]), parts.name);
+    std::uint32_t& slot = slots_[probe(hash, false, [&](std::uint32_t key) {
+      return key > sections_[section].header && valueIfNamed(lineText(lines_[key]), parts.name);
     })];
-    if (slot.target == kFreeSlot) slot = {hash, std::uint32_t(line)};
+    if (slot == 0) slot = (hash & kTagMask) | std::uint32_t(line + 1);
   }
 }
 
@@ -253,7 +264,7 @@ void IniDocument::finishIndex() {
 void IniDocument::reindex() {
   clearIndex(lines_.size());
   for (std::size_t i = 0; i < lines_.size(); ++i)
-    if (lines_[i].kind != IniLine::Kind::Other) indexLine(i, parsed(i));
+    if (lines_[i].kind() != IniLine::Kind::Other) indexLine(i, parsed(i));
   finishIndex();
   dropDeadText();
 }
@@ -261,11 +272,11 @@ void IniDocument::reindex() {
 std::optional<std::uint32_t> IniDocument::sectionNumber(std::string_view name) const {
   if (slots_.empty()) return std::nullopt;
   name = trim(name);
-  const Slot& slot = slots_[probe(sectionHash(name), [&](std::uint32_t target) {
-    return (target & kSectionSlot) && NoCaseEqual{}(this->name(sections_[target & ~kSectionSlot]), name);
+  const std::uint32_t slot = slots_[probe(sectionHash(name), true, [&](std::uint32_t section) {
+    return NoCaseEqual{}(this->name(sections_[section]), name);
   })];
-  if (slot.target == kFreeSlot) return std::nullopt;
-  return slot.target & ~kSectionSlot;
+  if (slot == 0) return std::nullopt;
+  return target(slot);
 }
 
 std::optional<std::pair<std::uint32_t, std::string_view>> IniDocument::findKey(std::uint32_t section,
@@ -274,13 +285,13 @@ std::optional<std::pair<std::uint32_t, std::string_view>> IniDocument::findKey(s
   if (key.find('=') != std::string_view::npos) return std::nullopt;
   const Section& s = sections_[section];
   std::optional<std::string_view> value;
-  const Slot& slot = slots_[probe(keyHash(section, key), [&](std::uint32_t target) {
-    if ((target & kSectionSlot) || target <= s.header || target >= s.end) return false;
-    value = valueIfNamed(lineText(lines_[target]), key);
+  const std::uint32_t slot = slots_[probe(keyHash(section, key), false, [&](std::uint32_t line) {
+    if (line <= s.header || line >= s.end) return false;
+    value = valueIfNamed(lineText(lines_[line]), key);
     return value.has_value();
   })];
-  if (slot.target == kFreeSlot) return std::nullopt;
-  return std::pair{slot.target, *value};
+  if (slot == 0) return std::nullopt;
+  return std::pair{target(slot), *value};
 }
 
 std::optional<std::string_view> IniDocument::find(std::string_view section, std::string_view key) const {
@@ -303,7 +314,7 @@ std::vector<IniDocument::Entry> IniDocument::section(std::string_view name) cons
   std::vector<Entry> out;
   if (const auto s = sectionNumber(name)) {
     for (std::size_t i = sections_[*s].header + 1; i < sections_[*s].end; ++i) {
-      if (lines_[i].kind != IniLine::Kind::Key) continue;
+      if (lines_[i].kind() != IniLine::Kind::Key) continue;
       const IniLine l = parsed(i);
       out.emplace_back(l.name, l.value);
     }
@@ -312,16 +323,16 @@ std::vector<IniDocument::Entry> IniDocument::section(std::string_view name) cons
 }
 
 bool IniDocument::holdsContent(std::size_t line) const {
-  if (lines_[line].kind == IniLine::Kind::Key) return true;
+  if (lines_[line].kind() == IniLine::Kind::Key) return true;
   std::string_view t = trim(lineText(lines_[line]));
-  return lines_[line].kind == IniLine::Kind::Other && !t.empty() && t.front() != ';';
+  return lines_[line].kind() == IniLine::Kind::Other && !t.empty() && t.front() != ';';
 }
 
 std::vector<std::string> IniDocument::sectionLines(std::string_view name) const {
   std::vector<std::string> out;
   if (const auto s = sectionNumber(name)) {
     for (std::size_t i = sections_[*s].header + 1; i < sections_[*s].end; ++i) {
-      if (lines_[i].kind == IniLine::Kind::Key) {
+      if (lines_[i].kind() == IniLine::Kind::Key) {
         const IniLine l = parsed(i);
         out.push_back(std::string(l.name) + "=" + std::string(l.value));
       } else if (holdsContent(i)) {
@@ -340,17 +351,17 @@ std::vector<std::string> IniDocument::sectionNames() const {
 }
 
 IniDocument::Line IniDocument::makeLine(std::string_view text) {
-  checkSize(text_.size() + text.size());
-  const Line line{std::uint32_t(text_.size()), std::uint32_t(text.size()), parseLine(text).kind, newLineEnd_};
+  checkSize(text_.size() + text.size(), kMaxTextSize);
+  const Line line = span(text_.size(), text.size(), parseLine(text).kind, newLineEnd_);
   text_ += text;
   return line;
 }
 
 void IniDocument::replaceText(Line& line, std::string_view text) {
   deadText_ += line.length;
-  const LineEnd end = line.end;
+  const LineEnd end = line.end();
   line = makeLine(text);
-  line.end = end;
+  line.setEnd(end);
   dropDeadText();
 }
 
@@ -375,10 +386,10 @@ std::size_t IniDocument::insertionPoint(const Section& s) const {
 }
 
 void IniDocument::insertLines(std::size_t at, const std::vector<Line>& lines) {
-  checkSize(lines_.size() + lines.size());
+  checkSize(lines_.size() + lines.size(), kMaxLines);
   // The line that used to be last gets a line ending when lines follow it.
   if (at == lines_.size()) {
-    if (!lines_.empty() && !finalNewline_) lines_.back().end = newLineEnd_;
+    if (!lines_.empty() && !finalNewline_) lines_.back().setEnd(newLineEnd_);
     finalNewline_ = true;
   }
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), lines.begin(), lines.end());
@@ -420,7 +431,7 @@ bool IniDocument::removeKey(std::string_view section, std::string_view key) {
   // Every line of the key goes, so a duplicate further down cannot resurface.
   const Section found = sections_[*s];
   for (std::size_t i = found.end; i-- > found.header + 1;)
-    if (lines_[i].kind == IniLine::Kind::Key && NoCaseEqual{}(parsed(i).name, key)) eraseLines(i, i + 1);
+    if (lines_[i].kind() == IniLine::Kind::Key && NoCaseEqual{}(parsed(i).name, key)) eraseLines(i, i + 1);
   reindex();
   return true;
 }
@@ -430,9 +441,9 @@ bool IniDocument::removeSection(std::string_view section) {
   if (!sectionNumber(section)) return false;
   // Every section of the name goes, so a duplicate cannot resurface.
   for (std::size_t i = lines_.size(); i-- > 0;) {
-    if (lines_[i].kind != IniLine::Kind::Section || !NoCaseEqual{}(parsed(i).name, section)) continue;
+    if (lines_[i].kind() != IniLine::Kind::Section || !NoCaseEqual{}(parsed(i).name, section)) continue;
     std::size_t end = i + 1;
-    while (end < lines_.size() && lines_[end].kind != IniLine::Kind::Section) ++end;
+    while (end < lines_.size() && lines_[end].kind() != IniLine::Kind::Section) ++end;
     eraseLines(i, end);
   }
   reindex();

@@ -39,9 +39,11 @@ class IniDocument {
  public:
   using Entry = std::pair<std::string, std::string>;
 
-  // Lines are addressed with 31-bit offsets: parsing a larger text, or an
-  // edit that would grow the document past it, throws std::length_error.
-  static constexpr std::size_t kMaxTextSize = INT32_MAX;
+  // What a document can hold: parsing more, or an edit that would grow the
+  // document past it, throws std::length_error.
+  static constexpr std::size_t kMaxTextSize = INT32_MAX;        // 2 GiB
+  static constexpr std::size_t kMaxLineLength = (1u << 28) - 1;  // 256 MiB
+  static constexpr std::size_t kMaxLines = (1u << 24) - 1;       // 16 million
 
   static IniDocument parse(std::string text);
   std::string serialize() const;
@@ -74,26 +76,32 @@ class IniDocument {
 
  private:
   // Offsets, never pointers: they stay valid when the text grows or the
-  // document is copied.
+  // document is copied. Eight bytes a line.
   struct Line {
-    std::uint32_t start = 0;   // first byte in text_
-    std::uint32_t length = 0;  // without the line ending
-    IniLine::Kind kind = IniLine::Kind::Other;
-    LineEnd end = LineEnd::LF;
+    std::uint32_t start = 0;        // first byte in text_
+    std::uint32_t length : 28 = 0;  // without the line ending
+    std::uint32_t kindBits : 2 = 0;
+    std::uint32_t endBits : 2 = 0;
+
+    IniLine::Kind kind() const { return IniLine::Kind(kindBits); }
+    LineEnd end() const { return LineEnd(endBits); }
+    void setEnd(LineEnd e) { endBits = std::uint32_t(e); }
   };
+  static_assert(sizeof(Line) == 8);
+  static Line span(std::size_t start, std::size_t length, IniLine::Kind kind, LineEnd end);
   struct Section {
     std::uint32_t header = 0;  // line of the "[name]" header
     std::uint32_t end = 0;     // line after the section's last line
     std::uint32_t nameOffset = 0, nameLength = 0;  // the trimmed name within the header
   };
-  // One slot of the open-addressing index. A section's slot refers to its
-  // entry in sections_ (marked by kSectionSlot); a key's slot to its line.
-  struct Slot {
-    std::uint32_t hash = 0;
-    std::uint32_t target = kFreeSlot;
-  };
-  static constexpr std::uint32_t kFreeSlot = UINT32_MAX;
-  static constexpr std::uint32_t kSectionSlot = 0x80000000u;
+  // The index is open addressing over 32-bit slots: 0 for a free one, else
+  // the top seven bits of the entry's hash, a bit that marks a section, and
+  // one more than the section's number in sections_ or the key's line.
+  static constexpr std::uint32_t kTargetMask = (1u << 24) - 1;
+  static constexpr std::uint32_t kSectionBit = 1u << 24;
+  static constexpr std::uint32_t kTagMask = ~(kTargetMask | kSectionBit);
+  static_assert(kMaxLines == kTargetMask, "every line's number plus one fits a slot");
+  static std::uint32_t target(std::uint32_t slot) { return (slot & kTargetMask) - 1; }
 
   std::string_view lineText(const Line& line) const {
     return std::string_view(text_).substr(line.start, line.length);
@@ -123,16 +131,16 @@ class IniDocument {
   void indexLine(std::size_t line, const IniLine& parts);
   void finishIndex();
   void reindex();
-  // The slot of `hash` that `matches` accepts, or the free slot where such
-  // an entry belongs.
+  // The slot of a section's or key's `hash` whose target `matches` accepts,
+  // or the free slot where such an entry belongs.
   template <class Matches>
-  std::size_t probe(std::uint32_t hash, Matches matches) const;
+  std::size_t probe(std::uint32_t hash, bool section, Matches matches) const;
 
   std::string text_;  // the file's text, then the text of edited lines
   std::size_t deadText_ = 0;  // bytes of text_ no line refers to any more
   std::vector<Line> lines_;
   std::vector<Section> sections_;  // first section of each name, in file order
-  std::vector<Slot> slots_;        // power-of-two size, at most two thirds used
+  std::vector<std::uint32_t> slots_;  // power-of-two size, at most two thirds used
   bool bom_ = false;               // the file starts with a UTF-8 byte order mark
   bool finalNewline_ = false;      // the last line has a line ending
   LineEnd newLineEnd_ = LineEnd::LF;  // the file's first line ending, for new lines
