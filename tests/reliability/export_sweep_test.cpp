@@ -26,7 +26,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Zeroed blocks, one per pointer argument, large enough for any record.
+// Zeroed blocks, one per pointer argument, large enough for any record or
+// record array (the mask sheet's five masks take 165 KB).
 class Arena {
  public:
   void* next() {
@@ -36,7 +37,7 @@ class Arena {
 
  private:
   struct Block {
-    alignas(16) unsigned char bytes[64 * 1024] = {};
+    alignas(16) unsigned char bytes[256 * 1024] = {};
   };
   std::vector<std::unique_ptr<Block>> blocks_;
 };

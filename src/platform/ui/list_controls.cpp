@@ -66,7 +66,8 @@ class SpaceKeyWatcher : public QObject {
 // that was already the only selected one before the press.
 class LabelEditStarter : public QObject {
  public:
-  LabelEditStarter(QTreeWidget* list, int column) : QObject(list), list_(list), column_(column) {}
+  LabelEditStarter(QTreeWidget* list, int column)
+      : QObject(list), list_(list), viewport_(list->viewport()), column_(column) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == list_ && event->type() == QEvent::KeyPress &&
@@ -74,7 +75,9 @@ class LabelEditStarter : public QObject {
       edit(list_->currentItem());
       return true;
     }
-    if (watched != list_->viewport()) return false;
+    // Compared with the viewport known at the start: while the list is being
+    // destroyed its children still send events, and it is no scroll area then.
+    if (watched != viewport_) return false;
     if (event->type() == QEvent::MouseButtonPress) {
       auto* e = static_cast<QMouseEvent*>(event);
       QTreeWidgetItem* item = list_->itemAt(e->position().toPoint());
@@ -101,6 +104,7 @@ class LabelEditStarter : public QObject {
     if (item && (item->flags() & Qt::ItemIsEditable)) list_->editItem(item, column_);
   }
   QTreeWidget* list_;
+  QWidget* viewport_;
   int column_;
   bool pressedOnSelected_ = false;
   bool pendingEdit_ = false;
