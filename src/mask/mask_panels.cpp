@@ -80,7 +80,7 @@ void BaseMaskSettings::declareToolbar() {
     b.setToolTip(name);
     b.setAccessibleName(name);
     b.setFixedWidth(b.sizeHint().height() + 8);
-    onClick(id, [this, mode] {
+    onClick(id, [this, mode = mode] {
       if (mode == TemplateMode::Save && !validateAndStore()) return;
       context_.templateFile(mode);
     });

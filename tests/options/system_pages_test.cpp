@@ -136,7 +136,7 @@ TEST_F(SystemPages, RecentFilesAreLimited) {
   const std::pair<const char*, const char*> cases[] = {{"0", "1"}, {"40", "16"}, {"9", "9"}};
   for (auto [stored, shown] : cases) {
     writeSettings(std::string("[DefaultSystemParameter]\nRecentFiles=") + stored + "\n");
-    onPage("System/Paths", [shown](Window& w) {
+    onPage("System/Paths", [shown = shown](Window& w) {
       EXPECT_EQ(w.text("Recent files:"), shown);
       w.press("Cancel");
     });

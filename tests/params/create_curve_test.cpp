@@ -141,7 +141,7 @@ TEST_F(CreateCurve, ModelVariantChoosesTheLevelOrCustomAndClicksSetTheValue) {
 
   for (const auto& [value, button] : {std::pair{0.005, "&Low"}, {0.002 + 5e-9, "&Medium"}, {0.001, "&High"}}) {
     r.modelResolution = value;
-    ui.expect("Create Curve", [button](Window& w) {
+    ui.expect("Create Curve", [button = button](Window& w) {
       EXPECT_TRUE(w.isChecked(button));
       EXPECT_TRUE(resolutionField(w)->isReadOnly());
       w.press("Cancel");

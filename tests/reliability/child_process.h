@@ -3,6 +3,7 @@
 // each runs a function and exits with its result; every wait has a limit.
 #include <chrono>
 #include <functional>
+#include <poll.h>
 #include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -13,10 +14,25 @@ namespace kvaux::test {
 
 class ChildProcess {
  public:
-  // Runs `body` in a new process, which exits with what it returns.
+  // Runs `body` in a new process, which exits with what it returns. Returns
+  // once the child runs: a fork can take milliseconds (much longer under
+  // the sanitizers), and a test that kills at a chosen point of the body
+  // must not count that time.
   explicit ChildProcess(const std::function<int()>& body) {
+    int running[2];
+    if (::pipe(running) != 0) return;
     pid_ = ::fork();
-    if (pid_ == 0) ::_exit(body());
+    if (pid_ == 0) {
+      ::close(running[0]);
+      const char ready = 1;
+      if (::write(running[1], &ready, 1) != 1) ::_exit(127);
+      ::close(running[1]);
+      ::_exit(body());
+    }
+    ::close(running[1]);
+    pollfd ready{running[0], POLLIN, 0};
+    if (pid_ > 0 && ::poll(&ready, 1, 60000) != 1) kill();
+    ::close(running[0]);
   }
   ~ChildProcess() {
     if (pid_ > 0 && !reaped_) kill();
@@ -24,7 +40,7 @@ class ChildProcess {
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
-  bool started() const { return pid_ > 0; }
+  bool started() const { return pid_ > 0 && !reaped_; }
 
   // The exit code, or -1 when the child did not exit normally within
   // `limit` (it is then killed).

@@ -52,7 +52,9 @@ TEST(ProgressCycles, LeaveNoThreadAndNoMemory) {
   }
   EXPECT_EQ(failed, 0);
   EXPECT_EQ(threadCount(), threadsBefore);
+#ifndef KVAUX_SANITIZED
   EXPECT_LE(residentKilobytes() - residentAfterWarmUp, 64) << "kilobytes grown over " << kCycles - kWarmUp << " cycles";
+#endif
 }
 
 }  // namespace

@@ -15,9 +15,3 @@ function(kvaux_template_database output)
     DEPENDS ${KVAUX_TEMPLATE_SCRIPT}
     COMMENT "Building the mask template database ${output}")
 endfunction()
-
-set(sample_template_database ${KVAUX_SAMPLE_DIR}/Templates/KelvaneLibrary.db)
-kvaux_template_database(${sample_template_database})
-add_custom_target(kvaux_sample_templates DEPENDS ${sample_template_database})
-add_dependencies(kvaux_sample kvaux_sample_templates)
-install(FILES ${sample_template_database} DESTINATION ${KVAUX_SAMPLE_INSTALL_DIR}/Templates)
