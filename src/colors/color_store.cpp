@@ -150,9 +150,11 @@ void ColorStore::removeFromFileScheme() {
 }
 
 ColorStore& colorStore() {
-  // Constant-initialised: its two 8 KB working schemes stay untouched pages
-  // until the colour pages use them.
-  static constinit ColorStore store;
+  // Constant-initialised (the constructor is a constant expression): its two
+  // 8 KB working schemes stay untouched pages until the colour pages use them.
+  // Not `constinit`: clang does not evaluate libstdc++'s string constructor
+  // as constant.
+  static ColorStore store;
   return store;
 }
 
