@@ -1,10 +1,11 @@
 // What the modal loop's priority raise costs under load: the "Ellipse"
 // parameter dialog through its export against a bare QDialog with the same
-// three labelled fields and buttons, called in turn, each opened, painted
-// and closed with OK, on a quiet machine (argument 0) and while spinning
-// threads keep every core busy (1). The counters give both mean times,
-// their ratio and the calls slower than 2 ms. Run it as root for the raise and as an ordinary user for the path
-// where the system refuses it.
+// three labelled fields and buttons, 300 calls each in blocks that take
+// turns, each opened, painted and closed with OK, on a quiet machine
+// (argument 0) and while spinning threads keep every core busy (1). The
+// counters give both mean times, their ratio and the calls slower than 2 ms.
+// Run it as root for the raise and as an ordinary user for the path where
+// the system refuses it.
 #include <kvaux/kvaux.h>
 
 #include <QDialog>
@@ -77,22 +78,30 @@ void EllipseAgainstBareDialog(benchmark::State& state) {
   Load load(state.range(0) != 0);
   double library = 0, bare = 0;
   int librarySlow = 0, bareSlow = 0;
+  // Blocks of calls of one kind, taking turns: calls of the two kinds in
+  // strict alternation measure each other too, since the library's priority
+  // change leaves the scheduler's account of the thread different for the
+  // bare call that follows it.
+  constexpr int kBlock = 25;
+  int inBlock = 0;
+  bool libraryTurn = true;
   for (auto _ : state) {
-    const double l = millisecondsOf(libraryEllipse);
-    const double b = millisecondsOf(bareEllipse);
+    const double l = libraryTurn ? millisecondsOf(libraryEllipse) : 0;
+    const double b = libraryTurn ? 0 : millisecondsOf(bareEllipse);
     library += l;
     bare += b;
     librarySlow += l > 2.0;
     bareSlow += b > 2.0;
+    if (++inBlock == kBlock) inBlock = 0, libraryTurn = !libraryTurn;
   }
-  const double n = static_cast<double>(state.iterations());
+  const double n = static_cast<double>(state.iterations()) / 2;
   state.counters["library_ms"] = library / n;
   state.counters["bare_ms"] = bare / n;
   state.counters["ratio"] = bare > 0 ? library / bare : 0;
   state.counters["library_over_2ms"] = librarySlow;
   state.counters["bare_over_2ms"] = bareSlow;
 }
-BENCHMARK(EllipseAgainstBareDialog)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EllipseAgainstBareDialog)->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
