@@ -1,19 +1,16 @@
 // HOTKEYS.INI is edited by hand and by other programs: starts the hotkey
 // store on a file of arbitrary bytes, hands the bindings over, saves the
 // current scheme and reads it back.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <list>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "fuzz_file.h"
 #include "hotkeys/hotkey_commands.h"
 #include "hotkeys/hotkey_store.h"
 
@@ -21,33 +18,6 @@ namespace {
 
 void check(bool ok) {
   if (!ok) std::abort();
-}
-
-// The file lives in memory where the system offers it (/dev/shm): every save
-// flushes the file to disk, which would otherwise set the pace.
-class FuzzFile {
- public:
-  FuzzFile() {
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "kvaux-fuzz-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
-    path_ = (folder_ / "HOTKEYS.INI").string();
-  }
-  ~FuzzFile() { std::filesystem::remove_all(folder_); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::filesystem::path folder_;
-  std::string path_;
-};
-
-// Writes the input so the profile cache cannot take it for the file the last
-// input left: its size always differs from that file's.
-void writeInput(const std::string& path, std::string content) {
-  std::error_code ec;
-  if (std::filesystem::file_size(path, ec) == content.size() && !ec) content += '\n';
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
 }
 
 // A key text the file keeps as it is: nothing the profile functions trim or
@@ -66,9 +36,9 @@ std::map<uint32_t, std::vector<std::string>> byCommand(const kvaux::HotkeyTable&
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace kvaux;
-  static const FuzzFile file;
+  static const fuzz::FuzzFile file("HOTKEYS.INI");
   const std::string& path = file.path();
-  writeInput(path, std::string(reinterpret_cast<const char*>(data), size));
+  file.write(std::string(reinterpret_cast<const char*>(data), size));
 
   HotkeyStore store;
   store.startUp(path);

@@ -5,7 +5,9 @@
 #   scripts/fuzz.sh [target] [seconds]     target: fuzz_ini (default),
 #                                          fuzz_key_text, fuzz_layer_text,
 #                                          fuzz_hotkeys_ini, fuzz_colors,
-#                                          fuzz_plot_settings, fuzz_file_formats
+#                                          fuzz_plot_settings, fuzz_file_formats,
+#                                          fuzz_toolbar_layout,
+#                                          fuzz_odbc_data_source
 #   scripts/fuzz.sh [seconds]              fuzz_ini, as before
 # KVAUX_FUZZ_BUILD names the build folder (default build-fuzz), so several
 # people can fuzz at once; extra arguments after the seconds go to libFuzzer.

@@ -1,7 +1,9 @@
 #include "mask/odbc_data_source.h"
 
+#include <algorithm>
 #include <filesystem>
 
+#include "platform/ini_document.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 
@@ -9,6 +11,14 @@ namespace kvaux::mask {
 namespace {
 
 constexpr std::string_view kSection = "ODBC_Data";
+
+// A value up to its first NUL byte, as the platform's profile functions
+// return C strings: the installer's list of attributes ends each at a NUL.
+std::string readValue(std::string_view file, std::string_view section, std::string_view name) {
+  std::string value = profile::readString(file, section, name);
+  value.resize(std::min(value.size(), value.find('\0')));
+  return value;
+}
 
 // The folder of the file as an absolute path ending in '/'; the driver may
 // resolve a relative path from another folder.
@@ -21,15 +31,17 @@ std::string absoluteFolderOf(std::string_view file) {
 
 // The templates folder with a trailing separator; empty when not set.
 std::string templatesFolder(std::string_view configFile) {
-  std::string folder = paths::normalize(profile::readString(configFile, "DefaultPath", "MaskingTemplatesPath"));
+  std::string folder = paths::normalize(readValue(configFile, "DefaultPath", "MaskingTemplatesPath"));
   if (folder.empty()) return folder;
   if (folder.front() != '/') folder = absoluteFolderOf(configFile) + folder;
   if (folder.back() != '/') folder += '/';
   return folder;
 }
 
+// The password is given only when connecting, so no attribute may name it
+// (the extra attributes or the database keyword could).
 void addUnlessEmpty(OdbcDataSource& source, std::string key, std::string value) {
-  if (!value.empty()) source.attributes.emplace_back(std::move(key), std::move(value));
+  if (!value.empty() && !isPasswordKeyword(key)) source.attributes.emplace_back(std::move(key), std::move(value));
 }
 
 void addExtraAttributes(OdbcDataSource& source, std::string_view pieces) {
@@ -45,6 +57,11 @@ void addExtraAttributes(OdbcDataSource& source, std::string_view pieces) {
 
 }  // namespace
 
+bool isPasswordKeyword(std::string_view key) {
+  const profile::NoCaseEqual same;
+  return same(key, "PWD") || same(key, "Password");
+}
+
 std::string OdbcDataSource::name() const {
   for (const auto& [key, value] : attributes)
     if (key == "DSN") return value;
@@ -52,7 +69,7 @@ std::string OdbcDataSource::name() const {
 }
 
 OdbcDataSource readOdbcDataSource(std::string_view configFile) {
-  const auto key = [&](std::string_view name) { return profile::readString(configFile, kSection, name); };
+  const auto key = [&](std::string_view name) { return readValue(configFile, kSection, name); };
   OdbcDataSource source;
   source.driver = key("Driver");
   if (source.driver.empty()) source.driver = kBuiltInDriver;

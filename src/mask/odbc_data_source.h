@@ -32,8 +32,14 @@ struct OdbcDataSource {
 // folder when not absolute). "UID" and "PWD" are read in both cases. For
 // other drivers the section may name the driver ("Driver"), the driver's
 // keyword for the database ("DatabaseKey", default "DBNAME") and further
-// attributes ("Attributes": "key=value" pieces separated by ";").
+// attributes ("Attributes": "key=value" pieces separated by ";"). An
+// attribute that names the password is left out. A value ends at a NUL byte, as the platform's
+// profile functions return C strings.
 OdbcDataSource readOdbcDataSource(std::string_view configFile);
+
+// Whether an attribute keyword names the password ("PWD" or "Password", in
+// any case, as ODBC drivers read keywords).
+bool isPasswordKeyword(std::string_view key);
 
 // The attributes as "key=value" pieces, each followed by ";".
 std::string attributeString(const OdbcDataSource& source);

@@ -59,6 +59,15 @@ TEST(OdbcDataSource, AlternateAttributesComeFromTheSectionAndSkipEmptyKeys) {
   EXPECT_EQ(pg.driver, "PostgreSQL Unicode");
 }
 
+TEST(OdbcDataSource, NoAttributeNamesThePasswordAndValuesEndAtANul) {
+  using namespace std::string_literals;
+  const std::string config = writeConfig(
+      "[ODBC_Data]\nAlternateODBC=Active\nDSN=PG\nDatabaseKey=Pwd\nFilename=kelvane\n"
+      "Attributes=PWD=one;password=two;Port=5433\nCharacterSet=UTF8\0;PWD=three\n"s);
+  const OdbcDataSource source = readOdbcDataSource(config);
+  EXPECT_EQ(attributeString(source), "DSN=PG;CharacterSet=UTF8;Port=5433;");
+}
+
 // Neither the Firebird driver (not installed here) nor the SQLite3 driver
 // has a setup routine, so both data sources are written directly.
 TEST(OdbcDataSource, RegistersWithoutSetupRoutineAndNeverWritesThePassword) {
