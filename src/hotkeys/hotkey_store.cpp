@@ -27,12 +27,16 @@ void HotkeyStore::fillBindings(std::list<HotkeyBinding>& bindings) const {
 void HotkeyStore::loadAll() {
   // One look at the file for its section names and every scheme.
   profile::Batch batch;
+  std::vector<std::string> names = profile::sectionNames(file_);
   schemes_.clear();
-  for (std::string& name : profile::sectionNames(file_)) {
-    current_ = readHotkeyScheme(file_, name);
-    currentName_ = name;
-    schemes_.push_back({std::move(name), current_});
+  schemes_.reserve(names.size());
+  for (std::string& name : names) {
+    HotkeyTable table = readHotkeyScheme(file_, name);
+    schemes_.push_back({std::move(name), std::move(table)});
   }
+  if (schemes_.empty()) return;
+  currentName_ = schemes_.back().name;
+  current_ = schemes_.back().table;
 }
 
 const HotkeyStore::Scheme* HotkeyStore::scheme(std::string_view name) const {

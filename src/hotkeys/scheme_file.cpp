@@ -37,6 +37,8 @@ HotkeyTable readHotkeyScheme(std::string_view file, std::string_view scheme) {
       const auto value = doc.find(*section, kHotkeyCommands[command].name);
       appendEntries(table, value ? profile::unquote(*value) : kNoHotkey, command);
     }
+    // The store keeps every scheme's table: no room to spare in any.
+    table.shrink_to_fit();
     return 0;
   });
   return table;
