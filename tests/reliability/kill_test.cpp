@@ -16,6 +16,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <unistd.h>
 
 namespace kvaux::profile {
 namespace {
@@ -96,6 +97,27 @@ int leftoverTemps(const std::filesystem::path& folder) {
   return n;
 }
 
+// How long the first write of a new writer process takes. It is longer than
+// a write of a process that has written before (the write touches pages the
+// fork shares, which are copied then), several times longer under the
+// sanitizers; zero when the write failed.
+std::chrono::microseconds firstWriteOfNewProcess(const Writer& writer, const std::string& file, int g) {
+  int times[2];
+  if (::pipe(times) != 0) return {};
+  ChildProcess child([&] {
+    const auto started = std::chrono::steady_clock::now();
+    if (!writer.write(file, g)) return 1;
+    const long micros =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
+    return ::write(times[1], &micros, sizeof micros) == sizeof micros ? 0 : 1;
+  });
+  long micros = 0;
+  const bool measured = child.wait() == 0 && ::read(times[0], &micros, sizeof micros) == sizeof micros;
+  ::close(times[0]);
+  ::close(times[1]);
+  return std::chrono::microseconds(measured ? micros : 0);
+}
+
 TEST(KilledWriters, LeaveWholeFilesAndNoTemporaries) {
   const Writer writers[] = {
       {"settings keys", "KELVANE.INI", writeSettings, settingsGeneration, true},
@@ -107,13 +129,14 @@ TEST(KilledWriters, LeaveWholeFilesAndNoTemporaries) {
     TempFolder folder(test::memoryFolder());
     const std::string file = folder.file(writer.file);
     ASSERT_TRUE(writer.write(file, 0));
-    // Kill points spread over about two writes of this file.
-    auto started = std::chrono::steady_clock::now();
-    for (int g = 1; g <= 20; ++g) ASSERT_TRUE(writer.write(file, g));
-    const auto span = 2 * (std::chrono::steady_clock::now() - started) / 20;
-    std::uniform_int_distribution<long> delay(0, std::chrono::duration_cast<std::chrono::microseconds>(span).count());
+    // Kill points spread over about two first writes of a killed writer.
+    constexpr int kProbes = 5;
+    std::chrono::microseconds firstWrites{0};
+    for (int g = 1; g <= kProbes; ++g) firstWrites += firstWriteOfNewProcess(writer, file, g);
+    ASSERT_GT(firstWrites.count(), 0) << writer.name;
+    std::uniform_int_distribution<long> delay(0, 2 * firstWrites.count() / kProbes);
 
-    int last = 20, corrupt = 0, wentBack = 0, writesSeen = 0;
+    int last = kProbes, corrupt = 0, wentBack = 0, writesSeen = 0;
     for (int kill = 0; kill < kKills; ++kill) {
       ChildProcess child([&] {
         for (int g = last + 1;; ++g)
