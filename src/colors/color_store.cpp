@@ -102,19 +102,24 @@ const StoredScheme& ColorStore::schemeNamed(const std::string& name) const {
   return schemes_.empty() ? none : schemes_.front();
 }
 
+ColorScheme& ColorStore::workingScheme() {
+  if (!working_) working_ = std::make_unique<ColorScheme>();
+  return *working_;
+}
+
 void ColorStore::setWorkingScheme(const ColorScheme& scheme) {
-  working_ = scheme;
+  workingScheme() = scheme;
   workingSetUp_ = true;
 }
 
-void ColorStore::pushWorkingColors() const { pushColors(working_.palette); }
+void ColorStore::pushWorkingColors() { pushColors(workingScheme().palette); }
 
 void ColorStore::setFromFileScheme(bool on) {
   if (!on) {
     if (!fromFileActive_) return;
     removeFromFileScheme();
     currentName_ = savedCurrentName_;
-    working_ = savedWorking_;
+    workingScheme() = savedWorking_.expanded();
     fromFileActive_ = false;
     pushWorkingColors();
     return;
@@ -127,7 +132,7 @@ void ColorStore::setFromFileScheme(bool on) {
     }
   }
   if (!workingSetUp_) setWorkingScheme(schemeNamed(currentName_).expanded());
-  savedWorking_ = working_;
+  savedWorking_ = workingScheme();
   savedCurrentName_ = currentName_;
   currentName_ = kFromFileSchemeName;
   appendFromFileScheme();
@@ -135,10 +140,11 @@ void ColorStore::setFromFileScheme(bool on) {
 }
 
 void ColorStore::appendFromFileScheme() {
-  working_.key = kFromFileSchemeKey;
-  working_.name = kFromFileSchemeName;
-  pullColors(working_.palette);
-  schemes_.push_back(working_);
+  ColorScheme& working = workingScheme();
+  working.key = kFromFileSchemeKey;
+  working.name = kFromFileSchemeName;
+  pullColors(working.palette);
+  schemes_.push_back(working);
 }
 
 // The from-file scheme is kept last; the search from the end finds it there
@@ -150,10 +156,6 @@ void ColorStore::removeFromFileScheme() {
 }
 
 ColorStore& colorStore() {
-  // Constant-initialised (the constructor is a constant expression): its two
-  // 8 KB working schemes stay untouched pages until the colour pages use them.
-  // Not `constinit`: clang does not evaluate libstdc++'s string constructor
-  // as constant.
   static ColorStore store;
   return store;
 }

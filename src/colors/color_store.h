@@ -4,6 +4,7 @@
 // scheme, and written back as a whole when the user saved a scheme change.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,11 +38,14 @@ class ColorStore {
   void appendScheme(const ColorScheme& scheme);
   bool removeScheme(std::size_t position);
 
-  // The scheme the colour pages show and edit. Setting it marks it as set up.
-  ColorScheme& workingScheme() { return working_; }
+  // The scheme the colour pages show and edit, made when first asked for
+  // (the store lives for the whole process and is made at the host's
+  // start-up, which need not touch an 8 KB palette). Setting it marks it as
+  // set up.
+  ColorScheme& workingScheme();
   void setWorkingScheme(const ColorScheme& scheme);
   // ColorKit's colours 0-63 become the working scheme's.
-  void pushWorkingColors() const;
+  void pushWorkingColors();
 
   const std::string& currentName() const { return currentName_; }
   void setCurrentName(const std::string& name) { currentName_ = name; }
@@ -71,9 +75,9 @@ class ColorStore {
   std::string currentKey_, defaultKey_;
   std::string currentName_, defaultName_;
   std::string untitledName_;
-  ColorScheme working_;
+  std::unique_ptr<ColorScheme> working_;
   bool workingSetUp_ = false;
-  ColorScheme savedWorking_;
+  StoredScheme savedWorking_;
   std::string savedCurrentName_;
   bool fromFileActive_ = false;
   bool surfaceArrowSameAsElement_ = false;
