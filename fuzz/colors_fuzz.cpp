@@ -2,6 +2,7 @@
 // promises: the five built-in schemes come first, every colour the host
 // receives is a 24-bit value, and the text a save writes reads back into the
 // same text.
+#include "fuzz_check.h"
 #include "colors/color_file.h"
 #include "colors/color_store.h"
 #include "platform/ini_document.h"
@@ -12,15 +13,9 @@
 #include <string>
 #include <string_view>
 
+using kvaux::fuzz::check;
+
 using kvaux::profile::IniDocument;
-
-namespace {
-
-void check(bool ok) {
-  if (!ok) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

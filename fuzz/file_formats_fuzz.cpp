@@ -9,13 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "options/file_formats.h"
 
-namespace {
+using kvaux::fuzz::check;
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
+namespace {
 
 void checkRoundTrip(const kvaux::options::FileFormat& f) {
   using namespace kvaux::options;

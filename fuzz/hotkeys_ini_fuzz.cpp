@@ -10,15 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_check.h"
 #include "fuzz_file.h"
 #include "hotkeys/hotkey_commands.h"
 #include "hotkeys/hotkey_store.h"
 
-namespace {
+using kvaux::fuzz::check;
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
+namespace {
 
 // A key text the file keeps as it is: nothing the profile functions trim or
 // unquote.

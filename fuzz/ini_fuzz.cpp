@@ -1,6 +1,7 @@
 // Parses arbitrary bytes as an INI file and checks the promises writes
 // depend on: untouched text is written back byte for byte, and an edit
 // reads back as written while every other section keeps its keys.
+#include "fuzz_check.h"
 #include "platform/ini_document.h"
 
 #include <cstddef>
@@ -9,15 +10,9 @@
 #include <string>
 #include <string_view>
 
+using kvaux::fuzz::check;
+
 using kvaux::profile::IniDocument;
-
-namespace {
-
-void check(bool ok) {
-  if (!ok) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -8,16 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "hotkeys/key_text.h"
 #include "hotkeys/menu_mnemonics.h"
 
-namespace {
-
-void check(bool ok) {
-  if (!ok) std::abort();
-}
-
-}  // namespace
+using kvaux::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace kvaux;

@@ -11,13 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "mask/layer_text.h"
 
-namespace {
+using kvaux::fuzz::check;
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
+namespace {
 
 long long readC(const std::string& s) { return std::strtoll(s.c_str(), nullptr, 0); }
 

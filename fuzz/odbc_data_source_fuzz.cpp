@@ -8,16 +8,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz_check.h"
 #include "fuzz_file.h"
 #include "mask/odbc_data_source.h"
 
-namespace {
-
-void check(bool ok) {
-  if (!ok) std::abort();
-}
-
-}  // namespace
+using kvaux::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace kvaux;

@@ -8,13 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "options/plot_settings.h"
 
-namespace {
+using kvaux::fuzz::check;
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
+namespace {
 
 bool hasBlank(const std::string& s) { return s.find_first_of(" \t\n\r\v\f") != std::string::npos; }
 
