@@ -19,6 +19,7 @@
 #include "color_file_sample.h"
 #include "colors/color_store.h"
 #include "options/options_state.h"
+#include "options_record.h"
 
 namespace {
 
@@ -43,12 +44,8 @@ void loadSample() {
 // A record the Startup page, shown first, lets the dialog leave.
 OptionsRecord& sampleRecord() {
   static OptionsRecord r = [] {
-    OptionsRecord out{};
-    const std::filesystem::path settings = std::filesystem::temp_directory_path() / "kvaux-bench-KELVANE.INI";
-    std::strncpy(out.settingsPath, settings.c_str(), sizeof out.settingsPath - 1);
-    out.general.autosaveMinutes = 10;
-    out.general.defaultView = 1;
-    out.general.defaultLayer = 1;
+    OptionsRecord out;
+    kvaux::bench::fillSampleOptionsRecord(out, std::filesystem::temp_directory_path() / "kvaux-bench-KELVANE.INI");
     return out;
   }();
   return r;

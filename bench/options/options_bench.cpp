@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "ok_driver.h"
+#include "options_record.h"
 
 namespace {
 
@@ -45,12 +46,7 @@ void writeFolder(const std::filesystem::path& folder) {
 
 OptionsRecord record() {
   OptionsRecord r;
-  std::memset(&r, 0, sizeof r);
-  r.general.autosaveMinutes = 10;
-  r.general.defaultView = 1;
-  r.general.defaultLayer = 1;
-  r.snapGrid = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0.5, 0.5, 2, 2, 1, 0, 1};
-  std::strncpy(r.settingsPath, g_settings.c_str(), sizeof r.settingsPath - 1);
+  kvaux::bench::fillSampleOptionsRecord(r, g_settings);
   return r;
 }
 

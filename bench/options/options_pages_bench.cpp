@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "gallery/render.h"
+#include "options_record.h"
 
 namespace {
 
@@ -62,10 +63,9 @@ PageChooser* chooser = nullptr;
 
 std::unique_ptr<OptionsRecord> sampleRecord() {
   auto r = std::make_unique<OptionsRecord>();
-  std::memset(r.get(), 0, sizeof *r);
-  r->general.autosaveMinutes = 10;
-  r->general.defaultLayer = 1;
-  r->snapGrid = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0.5, 0.5, 2, 2, 1, 0, 1};
+  const std::string settings = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
+                               "/kvaux_bench_options.INI";
+  kvaux::bench::fillSampleOptionsRecord(*r, settings);
   r->verification.AnimationSpeed = 40;
   r->verification.StockSel = 1;
   r->verification.ToolSel = 1;
@@ -74,9 +74,6 @@ std::unique_ptr<OptionsRecord> sampleRecord() {
   r->verification.ImageQuality = 5;
   r->verification.RenderingRefreshRate = 1;
   r->verification.StlTolerance = 1.0;
-  const std::string settings = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
-                               "/kvaux_bench_options.INI";
-  std::snprintf(r->settingsPath, sizeof r->settingsPath, "%s", settings.c_str());
   return r;
 }
 

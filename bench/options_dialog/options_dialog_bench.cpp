@@ -21,6 +21,8 @@
 #include <functional>
 #include <string>
 
+#include "options_record.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -39,16 +41,11 @@ void writeSettings() {
 
 OptionsRecord record() {
   OptionsRecord r;
-  std::memset(&r, 0, sizeof r);
-  r.general.autosaveMinutes = 10;
-  r.general.defaultView = 1;
-  r.general.defaultLayer = 1;
-  r.snapGrid = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0.5, 0.5, 2, 2, 1, 0, 1};
+  kvaux::bench::fillSampleOptionsRecord(r, g_settings);
   r.displaySystem.maxViewRotationSteps = 15;
   r.displaySystem.viewRotationSteps = 15;
   r.displaySystem.zoomFactor = 1.1;
   r.tolerances = {0.001f, 0.00005, 0.1};
-  std::strncpy(r.settingsPath, g_settings.c_str(), sizeof r.settingsPath - 1);
   return r;
 }
 
